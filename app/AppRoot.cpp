@@ -1,0 +1,135 @@
+#include "AppRoot.h"
+
+#include "Services.h"
+#include "engine/Runtime.h"
+#include "state/Gamevar.h"
+
+namespace tob::game {
+
+void AppRoot::onCreated() {
+  addFrameScript(2, [this] { intro(); });
+  addFrameScript(9, [this] { title(); });
+  addFrameScript(16, [this] { instructions(); });
+  addFrameScript(24, [this] { gamePage(); });
+  addFrameScript(31, [this] { scoreScreen(); });
+  adsAtConstruction();
+}
+
+AppRoot* AppRoot::of(const DisplayObject& o) {
+  Runtime* rt = o.runtime();
+  return rt ? dynamic_cast<AppRoot*>(rt->root()) : nullptr;
+}
+
+void AppRoot::record(const DisplayObject& from, const std::string& flag, bool value) {
+  AppRoot* root = of(from);
+  if (root && root->sharedA_)
+    root->sharedA_->set(flag, value);
+  else
+    Gamevar::flag(flag) = value;
+}
+
+Clip* AppRoot::gameMc() const { return childAs<Clip>("gameMc"); }
+
+void AppRoot::intro() {
+  stop();
+  if (auto& setup = Services::get().stageSetup) setup();
+  adsAtIntro();
+}
+
+void AppRoot::title() {
+  stop();
+  Gamevar::WalkThrough_url = Services::get().walkthroughUrl;
+  pressed_ = false;
+  Gamevar::drawPalno(runtime()->random().next());
+  connect("continuebtn", &AppRoot::playfn);
+  connect("Playgame1", &AppRoot::playfn2);
+  sharedA_ = std::make_unique<SaveStore>(Services::get().openStore());
+  if (!sharedA_->hasSave()) {
+    Gamevar::resets();
+    sharedA_->clear();
+    if (auto* c = child("continuebtn")) c->visible = false;
+  }
+}
+
+void AppRoot::connect(const char* name, void (AppRoot::*handler)()) {
+  if (auto* c = child(name)) c->on(EventType::Click, [this, handler](PointerEvent&) { (this->*handler)(); });
+}
+
+void AppRoot::closeDialog() {
+  if (!pressed_) return;
+  if (auto d = sclip_.lock()) removeChild(d.get());
+}
+
+void AppRoot::playfn() {
+  closeDialog();
+  sharedAfn();
+  gotoAndStop("inst");
+}
+
+void AppRoot::newGame() {
+  Gamevar::resets();
+  if (sharedA_) sharedA_->clear();
+  gotoAndStop("inst");
+}
+
+void AppRoot::playfn1() {
+  closeDialog();
+  newGame();
+}
+
+void AppRoot::playfn2() {
+  auto* cont = child("continuebtn");
+  if (!cont || !cont->visible) return newGame();
+  // A second tap while the dialog is open would stack a second dialog that nothing removes.
+  if (pressed_ && !sclip_.expired()) return;
+  auto dialog = runtime()->createByClass("Imgs");
+  dialog->x = 555;
+  dialog->y = 260;
+  sclip_ = dialog;
+  addChild(dialog);
+  pressed_ = true;
+}
+
+void AppRoot::sharedAfn() {
+  if (sharedA_) sharedA_->restore();
+}
+
+void AppRoot::instructions() {
+  stop();
+  Gamevar::stageIns = self();
+  connect("Playgame2", &AppRoot::Playgame2fun);
+}
+
+void AppRoot::Playgame2fun() { gotoAndStop("gamepage"); }
+
+void AppRoot::gamePage() {
+  stop();
+  adsAtGamePage();
+}
+
+std::string AppRoot::scoreFor(int seconds) {
+  if (seconds <= 0) return "";
+  long long t = seconds;
+  return std::to_string((2LL * 12000000 + t) / (2 * t));
+}
+
+std::array<int, 5> AppRoot::digitFrames(const std::string& score) {
+  std::array<int, 5> frames{1, 1, 1, 1, 1};
+  std::string shown = score.size() > 5 ? score.substr(0, 5) : score;
+  std::size_t pad = 5 - shown.size();
+  for (std::size_t k = 0; k < shown.size(); ++k) frames[pad + k] = shown[k] - '0' + 1;
+  return frames;
+}
+
+void AppRoot::scoreScreen() {
+  stop();
+  adsAtScore();
+  score_ = scoreFor(Gamevar::timeCount);
+  auto frames = digitFrames(score_);
+  if (auto* display = child("scoremc"))
+    for (int k = 0; k < 5; ++k)
+      if (auto* digit = display->childAs<Clip>("L" + std::to_string(k + 1))) digit->gotoAndStop(frames[std::size_t(k)]);
+  runtime()->sounds().stopAll();
+}
+
+}  // namespace tob::game

@@ -1,0 +1,62 @@
+#pragma once
+// The root timeline: intro (frame 2), title "start" (9), instructions "inst" (16), game page
+// "gamepage" (24) and score screen "cong" (31). It opens the save store, decides whether a
+// saved game can be continued, and resets or restores the registry.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/Clip.h"
+#include "state/SaveStore.h"
+
+namespace tob::game {
+
+class AppRoot : public Clip {
+ public:
+  void onCreated() override;
+
+  // The root of the runtime that holds `o`, or null.
+  static AppRoot* of(const DisplayObject& o);
+  // Progress written where the player acts: the registry flag and the same key in the store.
+  static void record(const DisplayObject& from, const std::string& flag, bool value);
+
+  SaveStore* sharedA() const { return sharedA_.get(); }
+  // The game screen on the game page, or null.
+  Clip* gameMc() const;
+  bool pressed() const { return pressed_; }
+  const std::string& score() const { return score_; }
+
+  void playfn();        // continue the saved game
+  void playfn1();       // new game, from the dialog
+  void playfn2();       // the title screen's new-game button
+  void Playgame2fun();  // instructions to the game page
+  void sharedAfn();     // copies the saved progress into the registry
+
+  // The score text for a play time: 12000000 / seconds, rounded, halves up; "" for 0 seconds.
+  static std::string scoreFor(int seconds);
+  // The frames (digit + 1) that L1..L5 show for a score text.
+  static std::array<int, 5> digitFrames(const std::string& score);
+
+ private:
+  void intro();
+  void title();
+  void instructions();
+  void gamePage();
+  void scoreScreen();
+  void newGame();
+  void connect(const char* child, void (AppRoot::*handler)());
+  void closeDialog();
+
+  // Advertising and push steps of the shell, which the advertising service fills in.
+  void adsAtConstruction() {}
+  void adsAtIntro() {}
+  void adsAtGamePage() {}
+  void adsAtScore() {}
+
+  std::unique_ptr<SaveStore> sharedA_;
+  bool pressed_ = false;
+  std::weak_ptr<DisplayObject> sclip_;
+  std::string score_;
+};
+
+}  // namespace tob::game

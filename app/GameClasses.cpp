@@ -1,0 +1,34 @@
+#include "GameClasses.h"
+
+#include "AppRoot.h"
+#include "ContinueDialog.h"
+#include "InstructionOverlay.h"
+#include "IntroClip.h"
+#include "game/FlightClip.h"
+#include "game/GameScreen.h"
+#include "scene/InvisibleHitArea.h"
+#include "scene/MainGate.h"
+#include "scene/PickupItem.h"
+#include "scene/PlacementGroup.h"
+#include "scene/ReactionClip.h"
+#include "scene/VariantClip.h"
+
+namespace tob::game {
+
+void registerGameClasses(ClassRegistry& classes) {
+  classes.add<AppRoot>("AppRoot");
+  classes.add<IntroClip>("IntroClip");
+  classes.add<ContinueDialog>("Imgs");
+  classes.add<InstructionOverlay>("InstructionOverlay");
+  classes.add<GameScreen>("GameScreen");
+  classes.add<FlightClip>("tweenMc");
+  classes.add<PickupItem>("PickupItem");
+  classes.add<ReactionClip>("ReactionClip");
+  classes.add<MainGate>("MainGate");
+  classes.add<PlacementGroup>("PlacementGroup");
+  classes.add<PlacementGroup>("PapersBoard");
+  classes.add<InvisibleHitArea>("InvisibleHitArea");
+  classes.add<VariantClip>("VariantClip");
+}
+
+}  // namespace tob::game

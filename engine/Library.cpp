@@ -1,0 +1,300 @@
+#include "Library.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "ClassRegistry.h"
+
+namespace tob {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw AssetError(path + ": cannot be read");
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+json parse(const std::string& text, const std::string& file) {
+  try {
+    return json::parse(text);
+  } catch (const json::parse_error& e) {
+    throw AssetError(file + ": not valid JSON (" + e.what() + ")");
+  }
+}
+
+[[noreturn]] void fail(const std::string& file, const std::string& where, const std::string& what) {
+  throw AssetError(file + ": " + where + ": " + what);
+}
+
+double num(const json& j, const char* key, double fallback, const std::string& file, const std::string& where) {
+  auto it = j.find(key);
+  if (it == j.end()) return fallback;
+  if (!it->is_number()) fail(file, where, std::string("'") + key + "' must be a number");
+  return it->get<double>();
+}
+
+std::string str(const json& j, const char* key, const std::string& fallback, const std::string& file,
+                const std::string& where) {
+  auto it = j.find(key);
+  if (it == j.end()) return fallback;
+  if (!it->is_string()) fail(file, where, std::string("'") + key + "' must be text");
+  return it->get<std::string>();
+}
+
+TransformSpec transform(const json& j, const std::string& file, const std::string& where) {
+  TransformSpec t;
+  auto opt = [&](const char* k) -> std::optional<double> {
+    if (!j.contains(k)) return std::nullopt;
+    return num(j, k, 0, file, where);
+  };
+  t.x = opt("x");
+  t.y = opt("y");
+  if (auto s = opt("scale")) t.scaleX = t.scaleY = s;
+  if (auto s = opt("scaleX")) t.scaleX = s;
+  if (auto s = opt("scaleY")) t.scaleY = s;
+  t.rotation = opt("rotation");
+  t.alpha = opt("alpha");
+  if (j.contains("visible")) {
+    if (!j["visible"].is_boolean()) fail(file, where, "'visible' must be true or false");
+    t.visible = j["visible"].get<bool>();
+  }
+  return t;
+}
+}  // namespace
+
+unsigned parseColor(const std::string& s) {
+  std::string h = s;
+  if (!h.empty() && h[0] == '#') h = h.substr(1);
+  if (h.size() == 3) h = std::string{h[0], h[0], h[1], h[1], h[2], h[2]};
+  if (h.size() != 6 || h.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    throw AssetError("bad colour '" + s + "'");
+  return unsigned(std::stoul(h, nullptr, 16));
+}
+
+Library Library::load(const std::string& dir) {
+  Library lib;
+  lib.dir_ = dir;
+  std::string manifestPath = dir + "/manifest.json";
+  json m = parse(readFile(manifestPath), manifestPath);
+  if (!m.is_object()) throw AssetError(manifestPath + ": must hold an object");
+  if (m.contains("stage")) {
+    const json& s = m["stage"];
+    lib.stage_.width = num(s, "width", 800, manifestPath, "stage");
+    lib.stage_.height = num(s, "height", 480, manifestPath, "stage");
+    lib.stage_.fps = int(num(s, "fps", 30, manifestPath, "stage"));
+    if (lib.stage_.fps < 1 || lib.stage_.fps > 120) throw AssetError(manifestPath + ": stage: fps out of range");
+    try {
+      lib.stage_.background = parseColor(str(s, "background", "#000000", manifestPath, "stage"));
+    } catch (const AssetError& e) {
+      throw AssetError(manifestPath + ": stage: " + e.what());
+    }
+  }
+  lib.root_ = str(m, "root", "AppRoot", manifestPath, "manifest");
+  lib.font_ = str(m, "font", "main", manifestPath, "manifest");
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dir + "/library", ec))
+    if (e.path().extension() == ".json") files.push_back(e.path());
+  if (ec) throw AssetError(dir + "/library: cannot be read (" + ec.message() + ")");
+  std::sort(files.begin(), files.end());
+  for (const auto& f : files) lib.addDocument(readFile(f.string()), f.string());
+  if (!lib.symbol(lib.root_)) throw AssetError(manifestPath + ": root symbol '" + lib.root_ + "' is not in the library");
+  return lib;
+}
+
+void Library::addDocument(const std::string& text, const std::string& file) {
+  json doc = parse(text, file);
+  if (!doc.is_object()) throw AssetError(file + ": must hold an object");
+  auto define = [&](const std::string& kind, const std::string& name) {
+    std::string key = kind + ":" + name;
+    auto [it, fresh] = definedIn_.emplace(key, file);
+    if (!fresh) fail(file, kind + " '" + name + "'", "already defined in " + it->second);
+  };
+  for (const auto& [section, body] : doc.items()) {
+    if (section != "art" && section != "sounds" && section != "fonts" && section != "symbols")
+      fail(file, section, "unknown section (art, sounds, fonts, symbols)");
+    if (!body.is_object()) fail(file, section, "must hold an object");
+  }
+  if (doc.contains("art"))
+    for (const auto& [name, a] : doc["art"].items()) {
+      define("art", name);
+      std::string where = "art '" + name + "'";
+      if (!a.is_object()) fail(file, where, "must be an object");
+      ArtDef d;
+      d.name = name;
+      d.file = str(a, "file", "", file, where);
+      if (d.file.empty()) fail(file, where, "needs a 'file'");
+      d.w = num(a, "w", 0, file, where);
+      d.h = num(a, "h", 0, file, where);
+      if (d.w <= 0 || d.h <= 0) fail(file, where, "needs a positive 'w' and 'h'");
+      d.ox = num(a, "ox", 0, file, where);
+      d.oy = num(a, "oy", 0, file, where);
+      std::string hit = str(a, "hit", "box", file, where);
+      if (hit != "box" && hit != "none") fail(file, where, "'hit' must be \"box\" or \"none\"");
+      d.hit = hit == "box";
+      art_[name] = d;
+    }
+  for (const char* kind : {"sounds", "fonts"}) {
+    if (!doc.contains(kind)) continue;
+    for (const auto& [name, f] : doc[kind].items()) {
+      define(kind, name);
+      if (!f.is_string()) fail(file, std::string(kind) + " '" + name + "'", "must be a file name");
+      (std::string(kind) == "sounds" ? sounds_ : fonts_)[name] = f.get<std::string>();
+    }
+  }
+  if (doc.contains("symbols"))
+    for (const auto& [name, s] : doc["symbols"].items()) {
+      define("symbol", name);
+      parseSymbol(name, s, file);
+    }
+}
+
+void Library::parseSymbol(const std::string& name, const json& j, const std::string& file) {
+  std::string where = "symbol '" + name + "'";
+  if (!j.is_object()) fail(file, where, "must be an object");
+  Symbol s;
+  s.name = name;
+  s.file = file;
+  s.className = str(j, "class", "Clip", file, where);
+  s.frames = int(num(j, "frames", 1, file, where));
+  if (s.frames < 1) fail(file, where, "'frames' must be at least 1");
+  if (j.contains("params")) s.params = j["params"];
+  if (j.contains("labels")) {
+    if (!j["labels"].is_object()) fail(file, where, "'labels' must be an object");
+    for (const auto& [label, f] : j["labels"].items()) {
+      if (!f.is_number_integer()) fail(file, where, "label '" + label + "' needs a frame number");
+      s.labels[label] = f.get<int>();
+    }
+  }
+  if (j.contains("layers")) {
+    if (!j["layers"].is_array()) fail(file, where, "'layers' must be a list");
+    int li = 0;
+    for (const auto& lj : j["layers"]) {
+      Layer layer;
+      layer.name = lj.is_object() ? str(lj, "name", "", file, where) : "";
+      std::string lwhere = where + " layer " + std::to_string(li + 1);
+      if (!lj.is_object() || !lj.contains("items") || !lj["items"].is_array())
+        fail(file, lwhere, "needs a list 'items'");
+      int idx = 0;
+      for (const auto& ij : lj["items"]) {
+        std::string iwhere = lwhere + " item " + std::to_string(idx + 1);
+        if (!ij.is_object()) fail(file, iwhere, "must be an object");
+        Placement p;
+        int kinds = int(ij.contains("symbol")) + int(ij.contains("art")) + int(ij.contains("text"));
+        if (kinds != 1) fail(file, iwhere, "needs exactly one of 'symbol', 'art', 'text'");
+        if (ij.contains("symbol")) {
+          p.kind = Placement::Kind::Symbol;
+          p.ref = str(ij, "symbol", "", file, iwhere);
+        } else if (ij.contains("art")) {
+          p.kind = Placement::Kind::Art;
+          p.ref = str(ij, "art", "", file, iwhere);
+        } else {
+          p.kind = Placement::Kind::Text;
+          p.text = str(ij, "text", "", file, iwhere);
+          p.style.font = str(ij, "font", "", file, iwhere);
+          p.style.size = num(ij, "size", 20, file, iwhere);
+          p.style.width = num(ij, "width", 0, file, iwhere);
+          try {
+            p.style.color = parseColor(str(ij, "color", "#ffffff", file, iwhere));
+          } catch (const AssetError& e) {
+            fail(file, iwhere, e.what());
+          }
+          std::string align = str(ij, "align", "left", file, iwhere);
+          if (align == "center") p.style.align = TextStyle::Align::Center;
+          else if (align == "right") p.style.align = TextStyle::Align::Right;
+          else if (align != "left") fail(file, iwhere, "'align' must be left, center or right");
+        }
+        p.name = str(ij, "name", "", file, iwhere);
+        if (p.name.empty()) p.name = "_" + std::to_string(li) + "_" + std::to_string(idx);
+        p.from = int(num(ij, "from", 1, file, iwhere));
+        p.to = int(num(ij, "to", s.frames, file, iwhere));
+        p.base = transform(ij, file, iwhere);
+        if (ij.contains("params")) p.params = ij["params"];
+        if (ij.contains("keys")) {
+          if (!ij["keys"].is_array()) fail(file, iwhere, "'keys' must be a list");
+          int last = p.from - 1;  // a key may sit on the span's first frame
+          for (const auto& kj : ij["keys"]) {
+            Keyframe k;
+            if (!kj.is_object() || !kj.contains("frame") || !kj["frame"].is_number_integer())
+              fail(file, iwhere, "every key needs a 'frame'");
+            k.frame = kj["frame"].get<int>();
+            if (k.frame <= last || k.frame > p.to)
+              fail(file, iwhere, "key frame " + std::to_string(k.frame) + " must increase and lie in " +
+                                     std::to_string(p.from) + ".." + std::to_string(p.to));
+            last = k.frame;
+            k.values = transform(kj, file, iwhere);
+            std::string ease = str(kj, "ease", "linear", file, iwhere);
+            if (ease == "in") k.ease = KeyEase::In;
+            else if (ease == "out") k.ease = KeyEase::Out;
+            else if (ease == "inout") k.ease = KeyEase::InOut;
+            else if (ease != "linear") fail(file, iwhere, "'ease' must be linear, in, out or inout");
+            p.keys.push_back(k);
+          }
+        }
+        p.layer = li;
+        p.index = idx;
+        layer.items.push_back(std::move(p));
+        ++idx;
+      }
+      s.layers.push_back(std::move(layer));
+      ++li;
+    }
+  }
+  symbols_[name] = std::move(s);
+}
+
+const Symbol* Library::symbol(const std::string& name) const {
+  auto it = symbols_.find(name);
+  return it == symbols_.end() ? nullptr : &it->second;
+}
+
+const Symbol* Library::symbolOfClass(const std::string& className) const {
+  for (const auto& [n, s] : symbols_)
+    if (s.className == className) return &s;
+  return nullptr;
+}
+
+const ArtDef* Library::art(const std::string& name) const {
+  auto it = art_.find(name);
+  return it == art_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Library::problems(const ClassRegistry& classes, bool checkFiles) const {
+  std::vector<std::string> out;
+  auto fileMissing = [&](const std::string& f) { return checkFiles && !fs::exists(path(f)); };
+  for (const auto& [name, a] : art_)
+    if (fileMissing(a.file)) out.push_back("art '" + name + "': file " + path(a.file) + " is missing");
+  for (const auto& [name, f] : sounds_)
+    if (fileMissing(f)) out.push_back("sound '" + name + "': file " + path(f) + " is missing");
+  for (const auto& [name, f] : fonts_)
+    if (fileMissing(f)) out.push_back("font '" + name + "': file " + path(f) + " is missing");
+  if (!fonts_.count(font_)) out.push_back("manifest: font '" + font_ + "' is not in the library");
+  if (!symbol(root_)) out.push_back("manifest: root symbol '" + root_ + "' is not in the library");
+  for (const auto& [name, s] : symbols_) {
+    std::string where = s.file + ": symbol '" + name + "'";
+    if (!classes.has(s.className)) out.push_back(where + ": class '" + s.className + "' is not registered");
+    for (const auto& [label, f] : s.labels)
+      if (f < 1 || f > s.frames) out.push_back(where + ": label '" + label + "' on frame " + std::to_string(f) + " of " + std::to_string(s.frames));
+    for (const auto& layer : s.layers)
+      for (const auto& p : layer.items) {
+        std::string iw = where + ": '" + p.name + "'";
+        if (p.from < 1 || p.to > s.frames || p.from > p.to)
+          out.push_back(iw + ": frames " + std::to_string(p.from) + ".." + std::to_string(p.to) + " outside 1.." + std::to_string(s.frames));
+        if (p.kind == Placement::Kind::Symbol && !symbol(p.ref)) out.push_back(iw + ": symbol '" + p.ref + "' is missing");
+        if (p.kind == Placement::Kind::Art && !art(p.ref)) out.push_back(iw + ": art '" + p.ref + "' is missing");
+        if (p.kind == Placement::Kind::Text && !p.style.font.empty() && !fonts_.count(p.style.font))
+          out.push_back(iw + ": font '" + p.style.font + "' is missing");
+      }
+  }
+  return out;
+}
+
+}  // namespace tob

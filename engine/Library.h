@@ -1,0 +1,63 @@
+#pragma once
+// The asset library: the manifest, symbols, art, sounds and fonts read from assets/.
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Symbol.h"
+
+namespace tob {
+
+class ClassRegistry;
+
+// A loading error; the message names the file and what is wrong.
+struct AssetError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct StageSettings {
+  double width = 800, height = 480;
+  int fps = 30;
+  unsigned background = 0x000000;
+};
+
+class Library {
+ public:
+  // Reads `dir`/manifest.json and every `dir`/library/*.json. Throws AssetError.
+  static Library load(const std::string& dir);
+  // Reads one library document (for tests): `name` stands for its file in messages.
+  void addDocument(const std::string& json, const std::string& name);
+
+  const std::string& dir() const { return dir_; }
+  const StageSettings& stage() const { return stage_; }
+  const std::string& rootSymbol() const { return root_; }
+  const std::string& defaultFont() const { return font_; }
+
+  const Symbol* symbol(const std::string& name) const;
+  const Symbol* symbolOfClass(const std::string& className) const;  // the first symbol bound to it
+  const ArtDef* art(const std::string& name) const;
+  const std::map<std::string, Symbol>& symbols() const { return symbols_; }
+  const std::map<std::string, ArtDef>& arts() const { return art_; }
+  const std::map<std::string, std::string>& sounds() const { return sounds_; }  // name -> file
+  const std::map<std::string, std::string>& fonts() const { return fonts_; }
+  std::string path(const std::string& file) const { return dir_ + "/" + file; }
+
+  // Every missing symbol, art, sound or font reference, unknown class and out-of-range frame.
+  std::vector<std::string> problems(const ClassRegistry& classes, bool checkFiles = true) const;
+
+ private:
+  void parseSymbol(const std::string& name, const nlohmann::json& j, const std::string& file);
+
+  std::string dir_;
+  StageSettings stage_;
+  std::string root_ = "AppRoot", font_ = "main";
+  std::map<std::string, Symbol> symbols_;
+  std::map<std::string, ArtDef> art_;
+  std::map<std::string, std::string> sounds_, fonts_;
+  std::map<std::string, std::string> definedIn_;
+};
+
+unsigned parseColor(const std::string& s);
+
+}  // namespace tob

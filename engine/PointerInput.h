@@ -1,0 +1,48 @@
+#pragma once
+// Turns the one pointer (mouse or finger) into events on the display tree: press, release,
+// click (press and release on the same object), over, out and leaving the stage; and dragging.
+#include <memory>
+#include <vector>
+
+#include "DisplayObject.h"
+
+namespace tob {
+
+class Stage;
+
+class PointerInput {
+ public:
+  explicit PointerInput(Stage& stage) : stage_(stage) {}
+
+  void move(Point p);
+  void press(Point p);
+  void release(Point p);
+  void leave();
+
+  // The object that takes the pointer at `p`: the innermost interactive object under it that
+  // takes mouse input, an ancestor that keeps its children's input for itself, or the stage.
+  DisplayObject* targetAt(Point p) const;
+  Point position() const { return pos_; }
+  bool down() const { return down_; }
+  // The hand cursor: the object under the pointer, or one of its ancestors, asks for it.
+  bool handCursor() const;
+
+  // Dragging: the object follows the pointer, keeping its offset from it.
+  void startDrag(DisplayObject& o);
+  void stopDrag();
+  DisplayObject* dragged() const { return drag_.lock().get(); }
+
+ private:
+  void dispatch(EventType type, DisplayObject* target);
+  void updateOver(DisplayObject* now);
+  void followDrag();
+
+  Stage& stage_;
+  Point pos_;
+  bool down_ = false;
+  bool inside_ = false;
+  std::weak_ptr<DisplayObject> pressed_, over_, drag_;
+  Point dragOffset_;
+};
+
+}  // namespace tob

@@ -1,0 +1,94 @@
+#pragma once
+// The clip runtime: the library, the class registry, the stage with its root clip, the one clock
+// (advanced by the host), timers, tweens, the timeline tick, pointer input, sounds and the trace
+// log. It never reads a clock and knows neither SDL nor the game.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ClassRegistry.h"
+#include "Clip.h"
+#include "Library.h"
+#include "PointerInput.h"
+#include "Random.h"
+#include "Scheduler.h"
+#include "SoundPlayer.h"
+#include "Stage.h"
+#include "TraceLog.h"
+#include "TweenEngine.h"
+
+namespace tob {
+
+class Runtime {
+ public:
+  Runtime(const Library& library, const ClassRegistry& classes, SoundPlayer& sounds, TraceLog& log);
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  const Library& library() const { return library_; }
+  const ClassRegistry& classes() const { return classes_; }
+  Stage& stage() { return *stage_; }
+  PointerInput& pointer() { return pointer_; }
+  Scheduler& timers() { return scheduler_; }
+  TweenEngine& tweens() { return tweens_; }
+  SoundPlayer& sounds() { return sounds_; }
+  TraceLog& log() { return log_; }
+  Random& random() { return random_; }
+  void trace(const std::string& line) { log_.trace(line); }
+
+  // Makes the manifest's root symbol and shows it on the stage (its first frame runs now).
+  std::shared_ptr<Clip> start();
+  Clip* root() const { return root_.get(); }
+
+  // A new clip of a library symbol, built with its frame-1 children; its frame scripts run when
+  // it is added to a parent. An unknown symbol gives an empty clip and a trace line.
+  std::shared_ptr<Clip> create(const std::string& symbolName, const nlohmann::json& params = nullptr,
+                               const std::string& instanceName = "");
+  // A new clip of a class: the first symbol bound to that class, or a bare instance of it.
+  std::shared_ptr<Clip> createByClass(const std::string& className);
+  // The child that a timeline placement makes (no scripts run yet).
+  DisplayObject::Ptr instantiate(const Placement& p);
+
+  // The clock, in milliseconds.
+  std::int64_t now() const { return now_; }
+  std::int64_t tickPeriodMs() const;
+  // Moves the clock on: due timers fire, tweens advance and playing clips tick (timers first,
+  // then tweens, then timelines, at each moment where something is due).
+  void advance(std::int64_t ms);
+  // When something next needs the clock (a timer, or the next tick while a clip plays or a
+  // tween runs), or nothing.
+  std::optional<std::int64_t> nextDue() const;
+  bool animating() const;  // a clip plays or a tween runs
+
+  // Timer and tween helpers on the runtime's clock.
+  TimerId after(std::int64_t ms, DisplayObject& owner, std::function<void()> fn) {
+    return scheduler_.once(ms, owner.self(), std::move(fn));
+  }
+  TimerId every(std::int64_t ms, DisplayObject& owner, std::function<void()> fn) {
+    return scheduler_.every(ms, owner.self(), std::move(fn));
+  }
+  TweenId tween(DisplayObject& target, double seconds, TweenVars vars) {
+    return tweens_.to(target, seconds, std::move(vars), now_);
+  }
+
+ private:
+  void tick();
+  std::int64_t tickTime(std::int64_t index) const;
+
+  const Library& library_;
+  const ClassRegistry& classes_;
+  SoundPlayer& sounds_;
+  TraceLog& log_;
+  Random random_;
+  std::shared_ptr<Stage> stage_;
+  PointerInput pointer_;
+  Scheduler scheduler_;
+  TweenEngine tweens_;
+  std::shared_ptr<Clip> root_;
+  std::int64_t now_ = 0;
+  std::int64_t tickIndex_ = 1;
+  int generated_ = 0;
+};
+
+}  // namespace tob

@@ -1,0 +1,52 @@
+#pragma once
+// One-shot and repeating timers on the runtime's clock (milliseconds). A timer owned by a
+// display object does nothing once that object is gone from the stage.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tob {
+
+class DisplayObject;
+
+using TimerId = std::uint64_t;
+
+class Scheduler {
+ public:
+  // Starts a timer that fires once `ms` from now.
+  TimerId once(std::int64_t ms, const std::shared_ptr<DisplayObject>& owner, std::function<void()> fn);
+  // Starts a timer that fires every `ms` from now on.
+  TimerId every(std::int64_t ms, const std::shared_ptr<DisplayObject>& owner, std::function<void()> fn);
+  void cancel(TimerId id);
+  bool active(TimerId id) const;
+
+  std::int64_t now() const { return now_; }
+  // Time of the earliest pending timer.
+  std::optional<std::int64_t> nextDue() const;
+  // Moves the clock to `t` and fires every timer due by then, earliest first; timers due at the
+  // same time fire in the order they were started. Timers started meanwhile that are due by
+  // `t` fire too.
+  void runUntil(std::int64_t t);
+  std::size_t size() const { return timers_.size(); }
+
+ private:
+  struct Timer {
+    TimerId id;
+    std::int64_t due, interval;  // interval 0: once
+    std::uint64_t seq;
+    bool owned;
+    std::weak_ptr<DisplayObject> owner;
+    std::shared_ptr<std::function<void()>> fn;
+  };
+  TimerId add(std::int64_t ms, std::int64_t interval, const std::shared_ptr<DisplayObject>& owner,
+              std::function<void()> fn);
+
+  std::int64_t now_ = 0;
+  TimerId nextId_ = 1;
+  std::uint64_t seq_ = 0;
+  std::vector<Timer> timers_;
+};
+
+}  // namespace tob

@@ -1,0 +1,22 @@
+#include "TraceLog.h"
+
+#include <cstdio>
+
+namespace tob {
+
+void TraceLog::trace(const std::string& line) {
+  if (lines_.size() >= 4096) lines_.erase(lines_.begin(), lines_.begin() + 1024);
+  lines_.push_back(line);
+  if (sink_)
+    sink_(line);
+  else
+    std::fprintf(stderr, "[trace] %s\n", line.c_str());
+}
+
+bool TraceLog::contains(const std::string& fragment) const {
+  for (const auto& l : lines_)
+    if (l.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace tob

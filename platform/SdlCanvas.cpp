@@ -1,0 +1,154 @@
+#include "platform/SdlCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/GlowImage.h"
+
+namespace tob {
+
+namespace {
+Uint8 byte(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Library& library, TraceLog& log)
+    : renderer_(renderer),
+      library_(library),
+      view_(library.stage().width, library.stage().height, 1, 1),
+      svg_(library, log),
+      fonts_(std::make_shared<FontCache>(library, log)) {
+  updateView();
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
+    maxPixels_ = std::min({kMaxArtPixels, info.max_texture_width, info.max_texture_height});
+  std::weak_ptr<FontCache> weak = fonts_;
+  TextObject::setMeasure([weak](const TextStyle& style, const std::string& text) {
+    if (auto f = weak.lock()) return f->measure(style, text);
+    double w = 0.55 * style.size * static_cast<double>(text.size());
+    if (style.width > 0 && w > style.width)
+      return Point{style.width, std::ceil(w / style.width) * style.size * 1.2};
+    return Point{w, style.size * 1.2};
+  });
+}
+
+SdlCanvas::~SdlCanvas() = default;
+
+void SdlCanvas::updateView() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 1;
+  view_ = StageView(library_.stage().width, library_.stage().height, w, h);
+}
+
+void SdlCanvas::clear(unsigned rgb) {
+  updateView();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::dropTextures() {
+  art_.clear();
+  text_.clear();
+}
+
+double SdlCanvas::rasterScale(double k) {
+  if (!(k > 0)) return 1.0 / 16;
+  double step = std::exp2(std::floor(std::log2(std::max(k, 1.0)))) / 16;
+  // A scale a hair above a step (from rounding in the matrix) stays on that step.
+  return std::max(1.0, std::ceil(k / step - 1e-6)) * step;
+}
+
+SDL_Texture* SdlCanvas::upload(TextureCache& cache, const std::string& key, SDL_Surface* s) {
+  if (!s) return nullptr;
+  TexturePtr t(SDL_CreateTextureFromSurface(renderer_, s));
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+  return cache.insert(key, std::move(t), static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4);
+}
+
+void SdlCanvas::drawQuad(SDL_Texture* t, const Matrix& m, const Rect& local, unsigned rgb, double alpha) {
+  SDL_Color c{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), byte(alpha)};
+  if (c.a == 0) return;
+  const Point corners[4] = {{local.x, local.y}, {local.right(), local.y}, {local.right(), local.bottom()}, {local.x, local.bottom()}};
+  const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    Point p = m.apply(corners[i]);
+    v[i] = SDL_Vertex{SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)}, c, uv[i]};
+  }
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, t, v, 4, indices, 6);
+}
+
+void SdlCanvas::drawArt(const ArtDef& art, const Matrix& m, double alpha, const Glow* glow) {
+  if (svg_.failed(art) || art.w <= 0 || art.h <= 0) return;
+  Matrix out = view_.stageToOutput() * m;
+  double k = rasterScale(std::max(std::hypot(out.a, out.b), std::hypot(out.c, out.d)));
+  double fit = std::min(1.0, maxPixels_ / (std::max(art.w, art.h) * k));
+  int pw = std::max(1, static_cast<int>(std::ceil(art.w * k * fit - 1e-6)));
+  int ph = std::max(1, static_cast<int>(std::ceil(art.h * k * fit - 1e-6)));
+  std::string key = art.file + "@" + std::to_string(pw) + "x" + std::to_string(ph);
+  Rect local = Rect::of(-art.ox, -art.oy, art.w, art.h);
+
+  SurfacePtr raster;
+  auto rasterized = [&]() -> SDL_Surface* {
+    if (!raster) raster = svg_.rasterize(art, pw, ph);
+    return raster.get();
+  };
+  auto artTexture = [&]() -> SDL_Texture* {
+    if (SDL_Texture* t = art_.find(key)) return t;
+    return upload(art_, key, rasterized());
+  };
+  // Each texture is drawn as soon as it is found: a later insert may evict it.
+  auto drawGlow = [&]() {
+    int radius = std::max(1, static_cast<int>(std::lround(glow->blur * view_.scale() * 0.45)));
+    std::string gkey = key + (glow->inner ? "|inner" : "|outer") + std::to_string(radius) + "|" +
+                       std::to_string(std::lround(glow->strength * 100));
+    SDL_Texture* t = art_.find(gkey);
+    if (!t && rasterized()) {
+      SurfacePtr g = glow->inner ? GlowImage::inner(raster.get(), radius, glow->strength)
+                                 : GlowImage::outer(raster.get(), radius, glow->strength);
+      t = upload(art_, gkey, g.get());
+    }
+    if (!t) return;
+    Rect r = local;
+    if (!glow->inner) {
+      int tw = 0, th = 0, pad = GlowImage::padding(radius);
+      SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+      double ux = art.w / std::max(1, tw - 2 * pad), uy = art.h / std::max(1, th - 2 * pad);
+      r = Rect::of(local.x - pad * ux, local.y - pad * uy, local.w + 2 * pad * ux, local.h + 2 * pad * uy);
+    }
+    drawQuad(t, out, r, glow->color, alpha * glow->alpha);
+  };
+
+  if (glow && !glow->inner && glow->alpha > 0) drawGlow();
+  if (SDL_Texture* t = artTexture()) drawQuad(t, out, local, 0xffffff, alpha);
+  if (glow && glow->inner && glow->alpha > 0) drawGlow();
+}
+
+void SdlCanvas::drawText(const TextObject& text, const Matrix& m, double alpha) {
+  const TextStyle& style = text.style();
+  if (text.text().empty() || !(style.size > 0)) return;
+  Matrix out = view_.stageToOutput() * m;
+  int px = FontCache::pixelSize(style.size, std::max(std::hypot(out.a, out.b), std::hypot(out.c, out.d)));
+  std::string path = fonts_->fontPath(style);
+  if (path.empty()) return;
+  std::string key = path + "|" + std::to_string(px) + "|" + std::to_string(style.width) + "|" +
+                    std::to_string(static_cast<int>(style.align)) + "|" + text.text();
+  SDL_Texture* t = text_.find(key);
+  if (!t) {
+    SurfacePtr s = fonts_->render(style, text.text(), px);
+    t = upload(text_, key, s.get());
+  }
+  if (!t) return;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+  double unit = style.size / px, w = tw * unit, h = th * unit;
+  double left = 0;
+  if (style.align == TextStyle::Align::Center) left = -w / 2;
+  if (style.align == TextStyle::Align::Right) left = -w;
+  drawQuad(t, out, Rect::of(left, 0, w, h), style.color, alpha);
+}
+
+}  // namespace tob

@@ -1,0 +1,64 @@
+#pragma once
+// The canvas on an SDL_Renderer. The stage (the library's stage size) is stretched to fill the
+// renderer's output exactly. Art is rasterised at the size it is shown (rounded up to a step, so
+// that a scale tween does not rasterise every frame) and drawn as two textured triangles, so
+// every affine matrix is exact; text is rendered at its shown pixel size. Textures are cached,
+// least recently used first out past a memory cap. The canvas must go before its renderer.
+#include <memory>
+#include <string>
+
+#include "engine/Canvas.h"
+#include "engine/Library.h"
+#include "engine/TextObject.h"
+#include "engine/TraceLog.h"
+#include "platform/FontCache.h"
+#include "platform/StageView.h"
+#include "platform/SvgRasterizer.h"
+#include "platform/TextureCache.h"
+
+namespace tob {
+
+class SdlCanvas : public Canvas {
+ public:
+  static constexpr std::size_t kArtCacheBytes = 64u << 20;
+  static constexpr std::size_t kTextCacheBytes = 16u << 20;
+  static constexpr int kMaxArtPixels = 4096;  // larger art (or the renderer's limit) is stretched
+
+  // Also makes TextObject measure text with this canvas's fonts (while the canvas lives).
+  SdlCanvas(SDL_Renderer* renderer, const Library& library, TraceLog& log);
+  ~SdlCanvas() override;
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+  // Clears the output and takes its current size (call once per frame, before drawing).
+  void clear(unsigned rgb) override;
+  void drawArt(const ArtDef& art, const Matrix& m, double alpha, const Glow* glow) override;
+  void drawText(const TextObject& text, const Matrix& m, double alpha) override;
+
+  // Forgets every texture (after the renderer lost them).
+  void dropTextures();
+  // The scale at which art of shown scale `k` (pixels per unit) is rasterised: `k` rounded up
+  // to a step of 1/16 below 2, 1/8 below 4, 1/4 below 8, ...
+  static double rasterScale(double k);
+
+  const StageView& view() const { return view_; }
+  FontCache& fonts() { return *fonts_; }
+  const TextureCache& artTextures() const { return art_; }
+  const TextureCache& textTextures() const { return text_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+
+ private:
+  void updateView();
+  SDL_Texture* upload(TextureCache& cache, const std::string& key, SDL_Surface* s);
+  void drawQuad(SDL_Texture* t, const Matrix& m, const Rect& local, unsigned rgb, double alpha);
+
+  SDL_Renderer* renderer_;
+  const Library& library_;
+  int maxPixels_ = kMaxArtPixels;
+  StageView view_;
+  SvgRasterizer svg_;
+  std::shared_ptr<FontCache> fonts_;
+  TextureCache art_{kArtCacheBytes}, text_{kTextCacheBytes};
+};
+
+}  // namespace tob

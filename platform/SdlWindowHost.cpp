@@ -1,0 +1,233 @@
+#include "platform/SdlWindowHost.h"
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+
+#include <SDL_image.h>
+
+#include "engine/Renderer.h"
+
+namespace tob {
+
+SdlWindowHost::SdlWindowHost(Runtime& runtime, const Library& library, Options options)
+    : runtime_(runtime), library_(library) {
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  int w = options.width > 0 ? options.width : 800, h = options.height > 0 ? options.height : 480;
+  window_ = SDL_CreateWindow("Tobrisen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(window_, 160, 96);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    std::string why = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    throw std::runtime_error("cannot draw in the window: " + why);
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) runtime_.trace(std::string("renderer: ") + info.name);
+  canvas_ = std::make_unique<SdlCanvas>(renderer_, library, runtime_.log());
+  arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  if (arrow_) SDL_SetCursor(arrow_);
+  SDL_DisableScreenSaver();
+  SDL_StopTextInput();  // no keyboard typing here, and no input method popping up
+}
+
+SdlWindowHost::~SdlWindowHost() {
+  canvas_.reset();
+  if (hand_) SDL_FreeCursor(hand_);
+  if (arrow_) SDL_FreeCursor(arrow_);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+}
+
+int SdlWindowHost::run() {
+  lastTicks_ = SDL_GetTicks64();
+  dirty_ = true;
+  while (!quit_) pump(std::nullopt);
+  finish();
+  return 0;
+}
+
+bool SdlWindowHost::runFor(std::int64_t ms) {
+  std::int64_t end = runtime_.now() + std::max<std::int64_t>(ms, 0);
+  lastTicks_ = SDL_GetTicks64();
+  dirty_ = true;  // whoever called may have changed the scene since
+  do pump(end);
+  while (!quit_ && runtime_.now() < end);
+  if (quit_) {
+    finish();
+    return false;
+  }
+  if (dirty_) draw();
+  return true;
+}
+
+void SdlWindowHost::quit() { quit_ = true; }
+
+void SdlWindowHost::wake() {
+  SDL_Event e{};
+  e.type = SDL_USEREVENT;
+  SDL_PushEvent(&e);
+}
+
+void SdlWindowHost::finish() {
+  if (finished_) return;
+  finished_ = true;
+  if (onQuit_) onQuit_();
+}
+
+void SdlWindowHost::pump(std::optional<std::int64_t> end) {
+  if (dirty_ && !hidden_) draw();
+  std::optional<std::int64_t> due = runtime_.nextDue();
+  if (end && (!due || *due > *end)) due = end;
+  SDL_Event e;
+  bool got;
+  if (!due) {
+    got = SDL_WaitEvent(&e) == 1;
+  } else {
+    // Ticks count whole milliseconds, so the wait ends on the due moment, not before it.
+    std::int64_t wait = *due - runtime_.now();
+    got = wait <= 0 ? SDL_PollEvent(&e) == 1 : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(wait, INT_MAX))) == 1;
+  }
+  // The clock moves first, so that the events see the time at which they came.
+  advanceClock(end);
+  if (got) {
+    handle(e);
+    while (!quit_ && SDL_PollEvent(&e)) handle(e);
+  }
+  if (dirty_) updateCursor();
+}
+
+void SdlWindowHost::advanceClock(std::optional<std::int64_t> end) {
+  std::uint64_t nowTicks = SDL_GetTicks64();
+  auto elapsed = static_cast<std::int64_t>(nowTicks - lastTicks_);
+  lastTicks_ = nowTicks;
+  elapsed = end ? std::min(elapsed, *end - runtime_.now()) : std::min(elapsed, kMaxStepMs);
+  elapsed = std::max<std::int64_t>(elapsed, 0);
+  std::optional<std::int64_t> due = runtime_.nextDue();
+  bool animating = runtime_.animating();
+  runtime_.advance(elapsed);
+  if (animating || (due && *due <= runtime_.now())) dirty_ = true;
+}
+
+Point SdlWindowHost::windowToStage(int x, int y) const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return StageView(library_.stage().width, library_.stage().height, w, h).toStage(x, y);
+}
+
+void SdlWindowHost::handle(const SDL_Event& e) {
+  PointerInput& pointer = runtime_.pointer();
+  const StageView touch(library_.stage().width, library_.stage().height, 1, 1);
+  switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING: quit_ = true; break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      hidden_ = true;
+      if (onBackground_) onBackground_();
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      hidden_ = false;
+      dirty_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_LEAVE:
+          finger_.reset();
+          pointer.leave();
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED: hidden_ = false; break;
+        default: break;
+      }
+      dirty_ = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      canvas_->dropTextures();
+      dirty_ = true;
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) setFullscreen(!fullscreen());
+      break;
+    // SDL also turns touches into mouse events: the finger events below stand for them.
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      pointer.move(windowToStage(e.motion.x, e.motion.y));
+      dirty_ = true;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        pointer.press(windowToStage(e.button.x, e.button.y));
+      else
+        pointer.release(windowToStage(e.button.x, e.button.y));
+      dirty_ = true;
+      break;
+    case SDL_FINGERDOWN:
+      if (finger_) break;
+      finger_ = e.tfinger.fingerId;
+      pointer.press(touch.normalizedToStage(e.tfinger.x, e.tfinger.y));
+      dirty_ = true;
+      break;
+    case SDL_FINGERMOTION:
+      if (!finger_ || *finger_ != e.tfinger.fingerId) break;
+      pointer.move(touch.normalizedToStage(e.tfinger.x, e.tfinger.y));
+      dirty_ = true;
+      break;
+    case SDL_FINGERUP:
+      if (!finger_ || *finger_ != e.tfinger.fingerId) break;
+      finger_.reset();
+      pointer.release(touch.normalizedToStage(e.tfinger.x, e.tfinger.y));
+      dirty_ = true;
+      break;
+    case SDL_USEREVENT: dirty_ = true; break;
+    default: break;
+  }
+}
+
+void SdlWindowHost::updateCursor() {
+  bool hand = runtime_.pointer().handCursor();
+  if (hand == handShown_) return;
+  handShown_ = hand;
+  if (SDL_Cursor* c = hand ? hand_ : arrow_) SDL_SetCursor(c);
+}
+
+void SdlWindowHost::render() { Renderer::render(runtime_.stage(), *canvas_, library_.stage().background); }
+
+void SdlWindowHost::draw() {
+  render();
+  SDL_RenderPresent(renderer_);
+  dirty_ = false;
+}
+
+void SdlWindowHost::setFullscreen(bool on) {
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  dirty_ = true;
+}
+
+bool SdlWindowHost::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+bool SdlWindowHost::savePng(const std::string& path) {
+  render();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888));
+  bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+            IMG_SavePNG(shot.get(), path.c_str()) == 0;
+  if (!ok) runtime_.trace("cannot save the window picture " + path + ": " + SDL_GetError());
+  SDL_RenderPresent(renderer_);
+  dirty_ = false;
+  return ok;
+}
+
+}  // namespace tob

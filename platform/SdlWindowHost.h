@@ -1,0 +1,88 @@
+#pragma once
+// The game's window and main loop. The stage is stretched to fill the window exactly; mouse and
+// touch drive the runtime's one pointer; wall time (SDL_GetTicks64) moves the runtime's clock.
+// The loop sleeps in SDL_WaitEventTimeout until the runtime's next due moment or an event, and
+// draws only when something changed, so an idle still scene costs next to no CPU.
+// Needs a live SdlSystem with video.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/Library.h"
+#include "engine/Runtime.h"
+#include "platform/SdlCanvas.h"
+#include "platform/StageView.h"
+
+namespace tob {
+
+class SdlWindowHost {
+ public:
+  struct Options {
+    bool fullscreen = false;  // desktop fullscreen (F11 toggles)
+    int width = 800, height = 480;  // window size in windowed mode
+  };
+  // The longest time one step of `run` moves the clock: after a stall (a suspended machine, a
+  // debugger) the game does not race through the missed time.
+  static constexpr std::int64_t kMaxStepMs = 1000;
+
+  // Opens the window titled "Tobrisen" and its renderer (vsync, or software when there is no
+  // accelerated one). Throws std::runtime_error when there is no window.
+  SdlWindowHost(Runtime& runtime, const Library& library, Options options);
+  ~SdlWindowHost();
+  SdlWindowHost(const SdlWindowHost&) = delete;
+  SdlWindowHost& operator=(const SdlWindowHost&) = delete;
+
+  // Called when the system is about to send the game to the background (mobile).
+  void setOnBackground(std::function<void()> fn) { onBackground_ = std::move(fn); }
+  // Called once when the loop ends: window closed, system terminating, or quit().
+  void setOnQuit(std::function<void()> fn) { onQuit_ = std::move(fn); }
+
+  // Runs the game until it quits; returns the exit code (0).
+  int run();
+  // Runs the loop for `ms` of wall time, moving the runtime's clock by exactly `ms` (for a script
+  // replayed in real time). False once the game has quit.
+  bool runFor(std::int64_t ms);
+  // Ends the loop (run returns, runFor returns false).
+  void quit();
+  bool quitting() const { return quit_; }
+  // Wakes the loop from any thread, to draw after a change it cannot see.
+  static void wake();
+
+  void setFullscreen(bool on);
+  bool fullscreen() const;
+  // Draws the current frame and writes it as a PNG of the window's pixels; false (and a trace
+  // line) when it cannot.
+  bool savePng(const std::string& path);
+
+  SDL_Window* window() const { return window_; }
+  SdlCanvas& canvas() { return *canvas_; }
+
+ private:
+  void pump(std::optional<std::int64_t> end);
+  void advanceClock(std::optional<std::int64_t> end);
+  void handle(const SDL_Event& e);
+  void render();
+  void draw();
+  void updateCursor();
+  Point windowToStage(int x, int y) const;
+  void finish();
+
+  Runtime& runtime_;
+  const Library& library_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlCanvas> canvas_;
+  SDL_Cursor* arrow_ = nullptr;
+  SDL_Cursor* hand_ = nullptr;
+  bool handShown_ = false;
+  std::function<void()> onBackground_, onQuit_;
+  std::uint64_t lastTicks_ = 0;
+  std::optional<SDL_FingerID> finger_;  // the finger that drives the pointer
+  bool dirty_ = true, quit_ = false, finished_ = false, hidden_ = false;
+};
+
+}  // namespace tob

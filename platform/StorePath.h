@@ -1,0 +1,10 @@
+#pragma once
+// Where the save store lives: the per-user data folder that SDL gives the application.
+#include <string>
+
+namespace tob {
+
+// "<per-user data folder>/tobrisen.db"; "tobrisen.db" in the current folder if SDL has none.
+std::string defaultStorePath();
+
+}  // namespace tob

@@ -1,0 +1,40 @@
+#include "platform/SvgRasterizer.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <SDL_image.h>
+
+namespace tob {
+
+const std::string* SvgRasterizer::source(const ArtDef& art, const std::string& path) {
+  if (auto it = sources_.find(path); it != sources_.end()) return &it->second;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    fail(art, path, "cannot be read");
+    return nullptr;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return &(sources_[path] = text.str());
+}
+
+void SvgRasterizer::fail(const ArtDef& art, const std::string& path, const std::string& why) {
+  failed_.insert(path);
+  sources_.erase(path);
+  log_.trace("art '" + art.name + "': " + path + " " + why + "; it is not drawn");
+}
+
+SurfacePtr SvgRasterizer::rasterize(const ArtDef& art, int w, int h) {
+  std::string path = library_.path(art.file);
+  if (failed_.count(path) || w <= 0 || h <= 0) return nullptr;
+  const std::string* svg = source(art, path);
+  if (!svg) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
+  SurfacePtr s(rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr);
+  if (rw) SDL_RWclose(rw);
+  if (!s) fail(art, path, std::string("is not a readable SVG (") + IMG_GetError() + ")");
+  return s;
+}
+
+}  // namespace tob

@@ -1,0 +1,45 @@
+#include "PlacementGroup.h"
+
+#include "app/AppRoot.h"
+#include "state/Gamevar.h"
+
+namespace tob::game {
+
+void PlacementGroup::onCreated() {
+  if (const GroupRow* row = TargetTable::group(name())) {
+    members_ = row->members;
+    frames_ = row->frames;
+    clue_ = row->clue;
+    completes_ = std::string(row->instance) != "papers";
+  } else {
+    members_ = paramInts("members");
+  }
+  setParam("members", members_);
+  setParam("unlock", frames_.unlock);
+  setParam("stop", frames_.stop);
+  setParam("clue", clue_);
+  addFrameScript(1, [this] {
+    stop();
+    std::size_t count = 0;
+    for (int k : members_) {
+      DisplayObject* slot = child("obj" + std::to_string(k));
+      if (slot) slot->visible = false;
+      if (Gamevar::h(k)) {
+        if (slot) slot->visible = true;
+        ++count;
+      }
+    }
+    if (completes_ && !members_.empty() && count >= members_.size()) gotoAndStop(lastFrame());
+  });
+  if (clue_ || frames_.stop)
+    addFrameScript(2, [this] {
+      if (clue_) AppRoot::record(*this, "Clue" + std::to_string(clue_) + "_Saw", true);
+      if (frames_.stop) Gamevar::enablefalse();
+    });
+  if (frames_.stop) {
+    addFrameScript(frames_.unlock, [] { Gamevar::enabletrue(); });
+    addFrameScript(frames_.stop, [this] { stop(); });
+  }
+}
+
+}  // namespace tob::game

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "DriverFixture.h"
+
+namespace tob::driver::test {
+namespace {
+
+TEST_F(DriverTest, BadLinesStopTheScriptBeforeAnythingRuns) {
+  int code = play("goto root game\nwait\nwait 100\ntap 5\n");
+  EXPECT_EQ(code, ScriptDriver::kBadScript);
+  EXPECT_EQ(err.str(), "script:2: wait takes MS\nscript:4: tap needs both X and Y\n");
+  EXPECT_EQ(rt.root()->currentFrame(), 1);
+  EXPECT_EQ(rt.now(), 0);
+}
+
+TEST_F(DriverTest, TapClicksTheObjectAtAPathOrPoint) {
+  std::vector<DisplayObject*> clicked;
+  at("panel.btn2")->on(EventType::Click, [&](PointerEvent& ev) { clicked.push_back(ev.target); });
+  rt.stage().on(EventType::Click, [&](PointerEvent& ev) { clicked.push_back(ev.target); });
+  // btn2's box lies at stage (200, 60) 40 x 20.
+  ASSERT_EQ(play("tap panel.btn2\ntap 205 65\ntap 150 300\n"), ScriptDriver::kOk) << err.str();
+  DisplayObject* btn2 = at("panel.btn2");
+  EXPECT_EQ(clicked, (std::vector<DisplayObject*>{btn2, btn2, btn2, btn2, &rt.stage()}));
+  EXPECT_EQ(rt.pointer().position().x, 150);
+}
+
+TEST_F(DriverTest, PressAndReleaseApartGiveNoClick) {
+  int clicks = 0;
+  rt.stage().on(EventType::Click, [&](PointerEvent&) { ++clicks; });
+  ASSERT_EQ(play("press panel.btn\nrelease panel.btn2\nmove panel.btn\npress 115 65\nrelease 116 66\n"),
+            ScriptDriver::kOk)
+      << err.str();
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DriverTest, DragCarriesADraggedObjectToAPointOrAnObject) {
+  auto centre = [&](const char* path) {
+    Rect b = at(path)->bounds();
+    return Point{b.x + b.w / 2, b.y + b.h / 2};
+  };
+  ASSERT_EQ(play("drag panel._0_2 400 300"), ScriptDriver::kOk) << err.str();
+  EXPECT_NEAR(centre("panel._0_2").x, 400, 1e-9);
+  EXPECT_NEAR(centre("panel._0_2").y, 300, 1e-9);
+  EXPECT_FALSE(rt.pointer().dragged());
+  ASSERT_EQ(play("drag panel._0_2 panel.btn"), ScriptDriver::kOk) << err.str();
+  EXPECT_NEAR(centre("panel._0_2").x, centre("panel.btn").x, 1e-9);
+  EXPECT_NEAR(centre("panel._0_2").y, centre("panel.btn").y, 1e-9);
+  EXPECT_EQ(rt.now(), 0);
+}
+
+TEST_F(DriverTest, GotoSendsAClipToAFrameOrLabelAndStops) {
+  ASSERT_EQ(play("goto root game\ngoto gameMc b\n"), ScriptDriver::kOk) << err.str();
+  auto* game = rt.root()->childAs<Clip>("gameMc");
+  ASSERT_TRUE(game);
+  EXPECT_EQ(game->currentFrame(), 3);
+  EXPECT_FALSE(game->playing());
+  ASSERT_EQ(play("goto root 3"), ScriptDriver::kOk) << err.str();
+  EXPECT_EQ(rt.root()->currentLabel(), "end");
+  EXPECT_FALSE(rt.root()->child("gameMc"));
+}
+
+TEST_F(DriverTest, CommandsThatCannotRunNameTheLineAndStop) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"wait 10\ntap panel.nothing\nwait 10", "script:2: tap: no object at path 'panel.nothing'\n"},
+      {"drag panel._0_2 ~nothing", "script:1: drag: no object at path '~nothing'\n"},
+      {"goto panel.btn._0_0 2", "script:1: goto: 'panel.btn._0_0' is no clip (it is Art)\n"},
+      {"goto root nolabel", "script:1: goto: 'root' has no label 'nolabel'\n"},
+      {"goto root 9", "script:1: goto: 'root' has 3 frames, not 9\n"},
+      {"set h48 maybe", "script:1: set: h48: wants true or false\n"},
+      {"expect flag.h99 true", "script:1: expect: flag.h99: no registry flag 'h99'\n"},
+      {"expect panel.nothing:x 1", "script:1: expect: panel.nothing:x: no object at path 'panel.nothing'\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(play(c.script), ScriptDriver::kBadScript) << c.script;
+    EXPECT_EQ(err.str(), c.error) << c.script;
+  }
+  EXPECT_EQ(host.waits, std::vector<std::int64_t>{10});  // the first case stopped at its line 2
+}
+
+TEST_F(DriverTest, WaitAndSetGoThroughTheHostAndTheProbe) {
+  ASSERT_EQ(play("wait 250\nset h48 true\nset timeCount 42\nwait 0\n"), ScriptDriver::kOk) << err.str();
+  EXPECT_EQ(host.waits, (std::vector<std::int64_t>{250, 0}));
+  EXPECT_EQ(rt.now(), 250);
+  EXPECT_EQ(probe.flag("h48"), true);
+  EXPECT_EQ(probe.time, 42);
+}
+
+TEST_F(DriverTest, FilesGoUnderTheOutputFolder) {
+  outDir = tempDir();
+  std::string absolute = (std::filesystem::path(outDir) / "abs" / "b.png").string();
+  ASSERT_EQ(play("screenshot shots/a.png\nscreenshot " + absolute + "\ndump state.json\n"), ScriptDriver::kOk)
+      << err.str();
+  EXPECT_EQ(host.shots, (std::vector<std::string>{(std::filesystem::path(outDir) / "shots" / "a.png").string(), absolute}));
+  EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(outDir) / "shots"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(outDir) / "state.json"));
+  host.shotsWork = false;
+  EXPECT_EQ(play("screenshot c.png"), ScriptDriver::kBadScript);
+  EXPECT_NE(err.str().find("script:1: screenshot: cannot write"), std::string::npos) << err.str();
+}
+
+TEST_F(DriverTest, ExpectPassesOrFailsWithTheWantedAndActualValues) {
+  probe.items = {"key", "coin"};
+  probe.scoreText = "12 of 40";
+  rt.root()->childAs<Clip>("panel")->child("btn")->x = 10.004;
+  struct Case {
+    const char* line;
+    const char* failure;  // empty: passes
+  };
+  const Case cases[] = {
+      {"expect root.label start", ""},
+      {"expect root.frame 1", ""},
+      {"expect root.frame 2", "expect failed: root.frame: wanted 2, got 1\n"},
+      {"expect game.label null", ""},
+      {"expect game.frame 1", "expect failed: game.frame: wanted 1, got null\n"},
+      {"expect flag.h1 true", ""},
+      {"expect flag.h48 true", "expect failed: flag.h48: wanted true, got false\n"},
+      {"expect store.music false", ""},
+      {"expect store.name Ann Lee", ""},
+      {"expect store.sound absent", ""},
+      {"expect store.name absent", "expect failed: store.name: wanted absent, got Ann Lee\n"},
+      {"expect timeCount 5", ""},
+      {"expect inventory key,coin", ""},
+      {"expect inventory none", "expect failed: inventory: wanted none, got key,coin\n"},
+      {"expect locked false", ""},
+      {"expect zoomsvar null", ""},
+      {"expect zoomsvar true", "expect failed: zoomsvar: wanted true, got null\n"},
+      {"expect score 12 of 40", ""},
+      {"expect panel.btn:x 10", ""},
+      {"expect panel.btn:x 10.02", "expect failed: panel.btn:x: wanted 10.02, got 10.004\n"},
+      {"expect panel.btn:bounds 110,60,40,20", ""},
+      {"expect panel.btn:mouse true,false", ""},
+      {"expect panel.btn:class Button", ""},
+      {"expect panel.btn:label \"\"", ""},
+      {"expect panel.btn:labels {}", ""},
+      {"expect panel._0_2:params {\"item\":3}", ""},
+      {"expect panel._0_2:params {}", "expect failed: panel._0_2:params: wanted {}, got {\"item\":3}\n"},
+      {"expect panel.btn._0_0:frame null", ""},
+      {"expect ~btn2:visible true", ""},
+      {"expect panel.nothing:exists false", ""},
+      {"expect panel.btn:exists false", "expect failed: panel.btn:exists: wanted false, got true\n"},
+  };
+  for (const Case& c : cases) {
+    int code = play(c.line);
+    EXPECT_EQ(code, *c.failure ? ScriptDriver::kExpectFailed : ScriptDriver::kOk) << c.line;
+    EXPECT_EQ(err.str(), c.failure) << c.line;
+  }
+}
+
+TEST_F(DriverTest, AFailedExpectStopsTheScriptAtOnce) {
+  EXPECT_EQ(play("expect root.frame 2\ngoto root 3\n"), ScriptDriver::kExpectFailed);
+  EXPECT_EQ(rt.root()->currentFrame(), 1);
+}
+
+TEST_F(DriverTest, RunReadsAScriptFromAStream) {
+  std::istringstream in("goto root game\nexpect game.label a\n");
+  ScriptDriver driver(rt, probe, host, outDir, err);
+  EXPECT_EQ(driver.run(in, "test.tob"), ScriptDriver::kOk) << err.str();
+}
+
+}  // namespace
+}  // namespace tob::driver::test

@@ -1,0 +1,86 @@
+#include "tools/driver/ScriptParser.h"
+
+#include <gtest/gtest.h>
+
+namespace tob::driver {
+namespace {
+
+TEST(ScriptParser, ReportsEveryBadLineWithItsReason) {
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"jump 10", "unknown command 'jump'"},
+      {"wait", "wait takes MS"},
+      {"wait -5", "whole number of milliseconds, not '-5'"},
+      {"wait 1.5", "whole number of milliseconds"},
+      {"wait 10 20", "wait takes MS"},
+      {"tap 100", "tap needs both X and Y"},
+      {"tap 1 2 3", "tap takes X Y or a PATH"},
+      {"press", "press takes X Y or a PATH"},
+      {"move 10 x", "'10 x' is no point X Y"},
+      {"release a..b", "empty segment"},
+      {"leave now", "leave takes nothing"},
+      {"drag a", "drag takes PATH and then PATH or X Y"},
+      {"drag a 10 y", "no point X Y"},
+      {"drag ~ b", "'~' needs an instance name"},
+      {"goto root", "goto takes PATH and FRAME or LABEL"},
+      {"goto root 0", "frames count from 1"},
+      {"goto root 99999999999", "no clip has frame 99999999999"},
+      {"set timeCount", "set takes NAME VALUE"},
+      {"screenshot shot.jpg", "a .png file, not 'shot.jpg'"},
+      {"screenshot a.png b.png", "screenshot takes FILE.png"},
+      {"dump", "dump takes FILE"},
+      {"expect root.frame", "expect takes NAME VALUE"},
+      {"expect root.frame start", "root.frame wants a whole number, not 'start'"},
+      {"expect flag.h48 maybe", "flag.h48 wants true or false"},
+      {"expect locked null", "locked wants true or false"},
+      {"expect foo 1", "unknown expect name 'foo'"},
+      {"expect a:colour red", "unknown property 'colour'"},
+      {"expect a..b:x 1", "empty segment"},
+      {"expect a:x ten", "a:x wants a number"},
+      {"expect a:bounds 1,2,3", "X,Y,W,H or null"},
+      {"expect a:mouse true", "ENABLED,CHILDREN"},
+      {"expect a:params {bad", "a JSON value"},
+      {"expect inventory key,,coin", "item names separated by commas"},
+  };
+  for (const Case& c : cases) {
+    std::vector<ScriptParser::Error> errors;
+    ScriptParser::parse(std::string("wait 1\n\n") + c.line + "\nwait 2", errors);
+    ASSERT_EQ(errors.size(), 1u) << c.line;
+    EXPECT_EQ(errors[0].line, 3) << c.line;
+    EXPECT_NE(errors[0].message.find(c.error), std::string::npos) << c.line << ": " << errors[0].message;
+  }
+}
+
+TEST(ScriptParser, SkipsCommentsAndBlankLinesButKeepsClassSegments) {
+  std::vector<ScriptParser::Error> errors;
+  auto commands = ScriptParser::parse(
+      "# a comment\n"
+      "   \n"
+      "\t# indented comment\n"
+      "wait 10 # ten ms\r\n"
+      "tap #Imgs.Playgame1\n"
+      "drag ~key 10.5 -3\n"
+      "goto root start\n"
+      "set name Ann Lee\n"
+      "expect score 12 of 40 # text with blanks\n",
+      errors);
+  ASSERT_TRUE(errors.empty()) << errors[0].message;
+  ASSERT_EQ(commands.size(), 6u);
+  EXPECT_EQ(commands[0].line, 4);
+  EXPECT_EQ(commands[0].ms, 10);
+  EXPECT_EQ(commands[1].at.path->text(), "#Imgs.Playgame1");
+  EXPECT_EQ(commands[2].at.path->text(), "~key");
+  EXPECT_FALSE(commands[2].to.path);
+  EXPECT_DOUBLE_EQ(commands[2].to.point.x, 10.5);
+  EXPECT_DOUBLE_EQ(commands[2].to.point.y, -3);
+  EXPECT_EQ(commands[3].frame, 0);
+  EXPECT_EQ(commands[3].label, "start");
+  EXPECT_EQ(commands[4].value, "Ann Lee");
+  EXPECT_EQ(commands[5].expect->wanted(), "12 of 40");
+}
+
+}  // namespace
+}  // namespace tob::driver

@@ -1,0 +1,81 @@
+#include "LiveGameProbe.h"
+
+#include "app/AppRoot.h"
+#include "state/Gamevar.h"
+
+namespace tob {
+
+using game::AppRoot;
+using game::Gamevar;
+
+namespace {
+AppRoot* appRoot(Runtime& rt) { return dynamic_cast<AppRoot*>(rt.root()); }
+}  // namespace
+
+std::vector<std::string> LiveGameProbe::trueFlags() const {
+  std::vector<std::string> out;
+  for (const auto& n : Gamevar::familyNames())
+    if (Gamevar::flag(n)) out.push_back(n);
+  if (Gamevar::innerwindow) out.push_back("innerwindow");
+  if (Gamevar::innerwindow1) out.push_back("innerwindow1");
+  return out;
+}
+
+std::optional<bool> LiveGameProbe::flag(const std::string& name) const {
+  if (!Gamevar::isFlag(name)) return std::nullopt;
+  return Gamevar::flag(name);
+}
+
+std::optional<std::map<std::string, StoreValue>> LiveGameProbe::store() const {
+  AppRoot* root = appRoot(rt_);
+  if (!root || !root->sharedA()) return std::nullopt;
+  return root->sharedA()->backend().all();
+}
+
+bool LiveGameProbe::set(const std::string& name, const std::string& value, std::string& error) {
+  if (name == "timeCount" || name == "palno") {
+    try {
+      int v = std::stoi(value);
+      (name == "timeCount" ? Gamevar::timeCount : Gamevar::palno) = v;
+      return true;
+    } catch (const std::exception&) {
+      error = name + " needs a whole number";
+      return false;
+    }
+  }
+  if (value != "true" && value != "false") {
+    error = name + " needs true or false";
+    return false;
+  }
+  bool v = value == "true";
+  if (name == "effctsound") {
+    Gamevar::effctsound = v;
+    return true;
+  }
+  if (!Gamevar::isFlag(name)) {
+    error = "'" + name + "' is no registry flag";
+    return false;
+  }
+  AppRoot* root = appRoot(rt_);
+  if (name != "innerwindow" && root && root->sharedA())
+    root->sharedA()->set(name, v);
+  else
+    Gamevar::flag(name) = v;
+  return true;
+}
+
+int LiveGameProbe::timeCount() const { return Gamevar::timeCount; }
+
+std::vector<std::string> LiveGameProbe::inventory() const { return {}; }
+
+bool LiveGameProbe::locked() const { return Gamevar::locked(); }
+
+std::optional<bool> LiveGameProbe::zoomsvar() const { return std::nullopt; }
+
+std::optional<std::string> LiveGameProbe::score() const {
+  AppRoot* root = appRoot(rt_);
+  if (!root || root->currentFrame() != root->frameOf("cong")) return std::nullopt;
+  return root->score();
+}
+
+}  // namespace tob

@@ -1,0 +1,22 @@
+#pragma once
+// The game binary's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tob {
+
+struct Options {
+  bool help = false, version = false, checkAssets = false;
+  bool headless = false, fullscreen = false;
+  std::string script, store, assets, out = ".";
+  std::optional<std::uint64_t> seed;
+  int width = 800, height = 480;  // screenshot size headless, window size otherwise
+
+  // Parses argv; on a bad argument returns nothing and sets `error`.
+  static std::optional<Options> parse(const std::vector<std::string>& args, std::string& error);
+  static const char* usage();
+};
+
+}  // namespace tob

@@ -1,0 +1,61 @@
+# instruction overlay and the instructions board captions
+LINES = [
+    ["Tap objects to collect them."],
+    ["Drag an item from your bag onto something", "in the scene to use it."],
+    ["Tap some items in the bag to look at them closely."],
+    ["Arrows lead to other places. Solve the puzzles", "and open the great gate!"],
+    ["The faster you escape, the higher your score."],
+]
+ROW0, ROWSTEP = -112, 48     # row centres relative to the card centre
+BTN_Y = 146                 # "Got it" button, relative to the card centre
+CX, CY = 400, 240           # card centre on the stage
+INK = "#5a2e14"
+
+def card_symbol(label):
+    items = []
+    for i, lines in enumerate(LINES):
+        cy = ROW0 + ROWSTEP * i
+        size, lh = 16, 19
+        top = cy - 10 - (len(lines) - 1) * lh / 2
+        for j, t in enumerate(lines):
+            items.append({"text": t, "size": size, "color": INK, "x": -200, "y": round(top + j * lh, 1)})
+    return {
+        "layers": [
+            {"name": "card", "items": [{"art": "inst_card"}]},
+            {"name": "heading", "items": label("How to play", 20, -168, color="#fff3d6", shadow="#4a2410", dx=1, dy=2)},
+            {"name": "lines", "items": items},
+        ]}
+
+# card motion: (frame, y, scale, alpha, ease)
+CARD = [(1, 660, 0.7, 1.0, None), (26, 232, 1.03, 1.0, "out"), (34, 240, 1.0, 1.0, "inout"),
+        (102, 240, 1.0, 1.0, None), (110, 230, 1.03, 1.0, "out"), (134, -280, 0.8, 1.0, "in")]
+
+def build(symbols, A, label):
+    symbols["InstructionCard"] = card_symbol(label)
+    card = {"name": "card", "symbol": "InstructionCard", "from": 1, "to": 134, "x": CX, "y": CARD[0][1], "scale": CARD[0][2], "alpha": CARD[0][3], "keys": []}
+    con = {"name": "con", "symbol": "OkButton", "from": 1, "to": 135, "x": CX,
+           "y": CARD[0][1] + CARD[0][2] * BTN_Y, "scale": CARD[0][2], "alpha": CARD[0][3], "keys": []}
+    for fr, y, sc, al, ease in CARD[1:]:
+        k = {"frame": fr, "y": y, "scale": sc, "alpha": al}
+        kb = {"frame": fr, "y": round(y + sc * BTN_Y, 2), "scale": sc, "alpha": al}
+        if ease: k["ease"] = ease; kb["ease"] = ease
+        card["keys"].append(k); con["keys"].append(kb)
+    dim = {"art": "dim", "from": 1, "to": 134, "alpha": 0.02, "keys": [
+        {"frame": 20, "alpha": 1, "ease": "out"}, {"frame": 103, "alpha": 1}, {"frame": 134, "alpha": 0.02, "ease": "in"}]}
+    symbols["InstructionOverlay"] = {
+        "class": "InstructionOverlay", "frames": 135,
+        "layers": [
+            {"name": "dim", "items": [dim]},
+            {"name": "card", "items": [card]},
+            {"name": "button", "items": [con]},
+        ]}
+
+CAPTIONS = ["Tap to collect", "Drag to use", "Look closely", "Explore", "Be quick!"]
+BOARD_X0, BOARD_STEP, BOARD_ICON_Y = 160, 120, 196
+
+def board_captions(label):
+    out = []
+    for i, c in enumerate(CAPTIONS):
+        out += label(c, 15, BOARD_ICON_Y + 52, color="#fff0c8", shadow="#3a1a08", x=BOARD_X0 + BOARD_STEP * i, dx=1, dy=2, frm=16, to=23)
+    out += label("Open the great gate and escape!", 22, 316, color="#ffe08a", shadow="#3a1a08", x=400, dx=2, dy=2, frm=16, to=23)
+    return out

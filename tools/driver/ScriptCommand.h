@@ -1,0 +1,34 @@
+#pragma once
+// One checked line of a driver script, ready to run.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Expectation.h"
+#include "ObjectPath.h"
+#include "engine/Geometry.h"
+
+namespace tob::driver {
+
+struct ScriptCommand {
+  enum class Kind { Wait, Tap, Press, Move, Release, Leave, Drag, Goto, Set, Screenshot, Dump, Expect };
+  // Where a pointer command aims: a stage point, or the centre of an object's stage bounds.
+  struct Aim {
+    std::optional<ObjectPath> path;
+    Point point;
+  };
+
+  Kind kind = Kind::Wait;
+  int line = 0;         // line number in the script, from 1
+  std::string verb;     // the command word as written
+  std::int64_t ms = 0;  // wait
+  Aim at, to;           // pointer commands; `to` is a drag's destination
+  ObjectPath path;      // goto
+  int frame = 0;        // goto a frame number (0: go to `label`)
+  std::string label;
+  std::string name, value;  // set
+  std::string file;         // screenshot, dump
+  std::optional<Expectation> expect;
+};
+
+}  // namespace tob::driver

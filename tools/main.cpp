@@ -1,0 +1,132 @@
+// The game binary: loads the assets, builds the runtime and the game, and runs it in a window,
+// or headless on the virtual clock under a driver script.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "LiveGameProbe.h"
+#include "Options.h"
+#include "app/AppRoot.h"
+#include "app/GameClasses.h"
+#include "app/Services.h"
+#include "driver/HeadlessDriverHost.h"
+#include "driver/ScriptDriver.h"
+#include "driver/WindowDriverHost.h"
+#include "engine/Runtime.h"
+#include "platform/SdlSoundPlayer.h"
+#include "platform/SdlSystem.h"
+#include "platform/SdlWindowHost.h"
+#include "platform/SqliteStore.h"
+#include "platform/StorePath.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string defaultAssets(const char* argv0) {
+  std::error_code ec;
+  fs::path exe = fs::canonical(fs::path(argv0), ec);
+  if (!ec) {
+    for (fs::path p : {exe.parent_path() / "assets", exe.parent_path() / "../share/tobrisen/assets"})
+      if (fs::exists(p / "manifest.json")) return p.lexically_normal().string();
+  }
+  return TOBRISEN_ASSETS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto parsed = tob::Options::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!parsed) {
+    std::fprintf(stderr, "tobrisen: %s\n%s", error.c_str(), tob::Options::usage());
+    return 2;
+  }
+  tob::Options opt = *parsed;
+  if (opt.help) {
+    std::fputs(tob::Options::usage(), stdout);
+    return 0;
+  }
+  if (opt.version) {
+    std::printf("tobrisen %s\n", TOBRISEN_VERSION);
+    return 0;
+  }
+  if (opt.assets.empty()) opt.assets = defaultAssets(argv[0]);
+
+  tob::ClassRegistry classes;
+  tob::game::registerGameClasses(classes);
+  tob::Library library;
+  try {
+    library = tob::Library::load(opt.assets);
+  } catch (const tob::AssetError& e) {
+    std::fprintf(stderr, "tobrisen: cannot load the assets: %s\n", e.what());
+    return 1;
+  }
+  auto problems = library.problems(classes);
+  if (opt.checkAssets) {
+    for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+    if (!problems.empty()) {
+      std::fprintf(stderr, "tobrisen: %zu asset problem(s)\n", problems.size());
+      return 1;
+    }
+    std::printf("assets ok: %zu symbols, %zu pictures, %zu sounds, %zu fonts\n", library.symbols().size(),
+                library.arts().size(), library.sounds().size(), library.fonts().size());
+    return 0;
+  }
+  for (const auto& p : problems) std::fprintf(stderr, "tobrisen: asset problem: %s\n", p.c_str());
+
+  if (opt.headless) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+  tob::TraceLog log;
+  tob::SdlSystem sdl(!opt.headless);
+  tob::SdlSoundPlayer sounds(library, log);
+
+  std::string storePath = opt.store.empty() ? tob::defaultStorePath() : opt.store;
+  auto& services = tob::game::Services::get();
+  services.openStore = [storePath, &log] { return tob::SqliteStore::open(storePath, log); };
+
+  tob::Runtime rt(library, classes, sounds, log);
+  if (opt.seed) rt.random().seed(*opt.seed);
+  tob::LiveGameProbe probe(rt);
+
+  if (opt.headless) {
+    rt.start();
+    if (opt.script.empty()) return 0;
+    tob::driver::HeadlessDriverHost host(rt, library, opt.width, opt.height);
+    std::ifstream in(opt.script);
+    if (!in) {
+      std::fprintf(stderr, "tobrisen: cannot read the script %s\n", opt.script.c_str());
+      return 2;
+    }
+    tob::driver::ScriptDriver driver(rt, probe, host, opt.out);
+    return driver.run(in, opt.script);
+  }
+
+  tob::SdlWindowHost::Options wopt;
+  wopt.fullscreen = opt.fullscreen;
+  wopt.width = opt.width;
+  wopt.height = opt.height;
+  tob::SdlWindowHost window(rt, library, wopt);
+  // Everything written is on disk when the app goes to the background or closes.
+  auto flushStore = [&rt] {
+    if (auto* root = dynamic_cast<tob::game::AppRoot*>(rt.root()); root && root->sharedA()) root->sharedA()->flush();
+  };
+  window.setOnBackground(flushStore);
+  window.setOnQuit(flushStore);
+  rt.start();
+  if (!opt.script.empty()) {
+    std::ifstream in(opt.script);
+    if (!in) {
+      std::fprintf(stderr, "tobrisen: cannot read the script %s\n", opt.script.c_str());
+      return 2;
+    }
+    tob::driver::WindowDriverHost host(window);
+    tob::driver::ScriptDriver driver(rt, probe, host, opt.out);
+    int code = driver.run(in, opt.script);
+    if (code != 0) return code;
+  }
+  return window.run();
+}

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Set-up shared by ./run and ./test: installs the Debian packages the project needs when they are
+# missing, then configures and builds the project incrementally in build/.
+# Usage: source tools/setup.sh [cmake targets...]
+
+TOB_PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libpugixml-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+tob_missing_packages() {
+  local p missing=()
+  for p in "${TOB_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  echo "${missing[@]}"
+}
+
+tob_install_packages() {
+  local missing
+  missing=$(tob_missing_packages)
+  [ -z "$missing" ] && return 0
+  echo "Installing: $missing"
+  if [ "$(id -u)" = 0 ]; then
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+  elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+    sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+  else
+    echo "These Debian packages are missing. Install them with:" >&2
+    echo "  sudo apt-get install $missing" >&2
+    return 1
+  fi
+}
+
+tob_build() {
+  local dir="$1"; shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || return 1
+  fi
+  cmake --build "$dir" -- -j"$(nproc)" || return 1
+}
