@@ -111,6 +111,17 @@ std::vector<int> Clip::paramInts(const std::string& key) const {
 void Clip::goTo(int frame, bool play) {
   frame = std::clamp(frame, 1, totalFrames());
   playing_ = play && totalFrames() > 1;
+  if (pendingEnter_ && !parent()) {
+    // Not shown yet (made by code or in onCreated): its children follow now, and the scripts of
+    // the frame it is on run when it is added to a parent.
+    if (frame != frame_) {
+      int old = frame_;
+      frame_ = frame;
+      ++serial_;
+      reconcile(old, frame);
+    }
+    return;
+  }
   if (frame == frame_) {
     // Going to the frame already shown changes nothing and runs no script.
     if (pendingEnter_) runPendingEnter();

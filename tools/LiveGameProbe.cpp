@@ -1,6 +1,7 @@
 #include "LiveGameProbe.h"
 
 #include "app/AppRoot.h"
+#include "game/GameScreen.h"
 #include "state/Gamevar.h"
 
 namespace tob {
@@ -66,11 +67,20 @@ bool LiveGameProbe::set(const std::string& name, const std::string& value, std::
 
 int LiveGameProbe::timeCount() const { return Gamevar::timeCount; }
 
-std::vector<std::string> LiveGameProbe::inventory() const { return {}; }
+std::vector<std::string> LiveGameProbe::inventory() const {
+  AppRoot* root = appRoot(rt_);
+  auto* screen = root ? dynamic_cast<game::GameScreen*>(root->gameMc()) : nullptr;
+  return screen ? screen->inventory().collectArr() : std::vector<std::string>{};
+}
 
 bool LiveGameProbe::locked() const { return Gamevar::locked(); }
 
-std::optional<bool> LiveGameProbe::zoomsvar() const { return std::nullopt; }
+std::optional<bool> LiveGameProbe::zoomsvar() const {
+  AppRoot* root = appRoot(rt_);
+  auto* screen = root ? dynamic_cast<game::GameScreen*>(root->gameMc()) : nullptr;
+  if (!screen) return std::nullopt;
+  return screen->zoomsvar;
+}
 
 std::optional<std::string> LiveGameProbe::score() const {
   AppRoot* root = appRoot(rt_);

@@ -93,9 +93,9 @@ int main(int argc, char** argv) {
   tob::LiveGameProbe probe(rt);
 
   if (opt.headless) {
+    tob::driver::HeadlessDriverHost host(rt, library, opt.width, opt.height);
     rt.start();
     if (opt.script.empty()) return 0;
-    tob::driver::HeadlessDriverHost host(rt, library, opt.width, opt.height);
     std::ifstream in(opt.script);
     if (!in) {
       std::fprintf(stderr, "tobrisen: cannot read the script %s\n", opt.script.c_str());

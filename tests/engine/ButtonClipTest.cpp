@@ -42,7 +42,6 @@ struct ButtonCase {
 };
 void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.symbol; }
 
-
 class ButtonFramesTest : public ButtonClipTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(ButtonFramesTest, ShowsOverAndPressedFrames) {

@@ -21,7 +21,6 @@ struct LoadErrorCase {
 };
 void PrintTo(const LoadErrorCase& c, std::ostream* os) { *os << c.name; }
 
-
 class LoadErrorTest : public ::testing::TestWithParam<LoadErrorCase> {};
 
 TEST_P(LoadErrorTest, NamesTheFileAndWhatIsWrong) {
@@ -100,7 +99,6 @@ struct ProblemCase {
   std::vector<const char*> line;  // fragments of one reported line
 };
 void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
-
 
 class ProblemsTest : public ::testing::TestWithParam<ProblemCase> {};
 

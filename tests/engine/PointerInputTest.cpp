@@ -62,7 +62,6 @@ struct TargetCase {
 };
 void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
 
-
 class TargetTest : public PointerInputTest, public ::testing::WithParamInterface<TargetCase> {
  public:
   using PointerInputTest::add;
@@ -164,7 +163,6 @@ struct ClickCase {
   const char* journal;
 };
 void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
-
 
 class ClickTest : public PointerInputTest, public ::testing::WithParamInterface<ClickCase> {};
 

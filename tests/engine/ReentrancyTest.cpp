@@ -132,7 +132,6 @@ struct HardCase {
 };
 void PrintTo(const HardCase& c, std::ostream* os) { *os << c.name; }
 
-
 class HardCaseTest : public EngineFixture, public ::testing::WithParamInterface<HardCase> {
  protected:
   void SetUp() override {

@@ -47,7 +47,6 @@ struct SpanCase {
 };
 void PrintTo(const SpanCase& c, std::ostream* os) { *os << "frame " << c.from << " to " << c.to; }
 
-
 class SpanTest : public TimelineTest, public ::testing::WithParamInterface<SpanCase> {};
 
 TEST_P(SpanTest, ChildrenExistOnlyOnTheirSpanAndKeepIdentityInside) {
@@ -154,7 +153,6 @@ struct GotoCase {
 };
 void PrintTo(const GotoCase& c, std::ostream* os) { *os << c.name; }
 
-
 class GotoTest : public TimelineTest, public ::testing::WithParamInterface<GotoCase> {};
 
 TEST_P(GotoTest, RunsTheShownFrameScriptOnce) {
@@ -226,6 +224,45 @@ TEST_F(TimelineTest, ClipMadeOrMovedDuringATickWaitsForTheNextTick) {
   rt().advance(33);
   EXPECT_EQ(made->currentFrame(), 2);
   EXPECT_EQ(host->childAs<Clip>("always")->currentFrame(), 1);
+}
+
+// As an inventory icon is made, set to its item's frame and then shown.
+TEST_F(TimelineTest, ClipSentToAFrameBeforeItIsShownRunsThatFrameWhenAdded) {
+  std::vector<bool> hadParent;
+  define("Host", [&](TestClip& c) {
+    record(c);
+    TestClip* self = &c;
+    c.addFrameScript(3, [&hadParent, self] { hadParent.push_back(self->parent() != nullptr); });
+  });
+  auto c = rt().create("Host");
+  c->setName("icon");
+  c->gotoAndStop(3);
+  EXPECT_EQ(journalText(), "");
+  EXPECT_TRUE(hadParent.empty());
+
+  rt().stage().addChild(c);
+  EXPECT_EQ(journalText(), "always@1 mid@1 late@1 icon@3");
+  EXPECT_EQ(hadParent, std::vector<bool>{true});
+  EXPECT_EQ(c->child("early"), nullptr);
+}
+
+// As an item class picks its frame from its parameters when it is made.
+TEST_F(EngineFixture, ClipThatPicksItsFrameInOnCreatedRunsItInItsParentsOrder) {
+  load(R"({ "symbols": {
+    "Item": { "class": "Item", "frames": 3 },
+    "Shelf": { "class": "Shelf", "layers": [ { "items": [ { "name": "i", "symbol": "Item", "params": { "frame": 2 } } ] } ] } } })");
+  std::string parentSeen;
+  define("Item", [&](TestClip& c) {
+    record(c);
+    TestClip* self = &c;
+    c.addFrameScript(2, [&parentSeen, self] { parentSeen = self->parent() ? self->parent()->name() : "none"; });
+    c.gotoAndStop(c.paramInt("frame"));
+  });
+  define("Shelf", [this](TestClip& c) { record(c); });
+  auto shelf = show("Shelf", "shelf");
+  EXPECT_EQ(journalText(), "i@2 shelf@1");
+  EXPECT_EQ(parentSeen, "shelf");
+  EXPECT_EQ(shelf->childAs<Clip>("i")->currentFrame(), 2);
 }
 
 TEST_F(TimelineTest, TimersRunBeforeTheTickOfTheSameMoment) {

@@ -34,7 +34,6 @@ struct PropEaseCase {
 };
 void PrintTo(const PropEaseCase& c, std::ostream* os) { *os << c.prop.name; }
 
-
 class TweenPropTest : public TweenEngineTest, public ::testing::WithParamInterface<PropEaseCase> {};
 
 TEST_P(TweenPropTest, PropertyFollowsItsEaseAndEndsExactly) {
@@ -80,7 +79,6 @@ struct EaseCase {
   bool undershoots, overshoots;
 };
 void PrintTo(const EaseCase& c, std::ostream* os) { *os << c.name; }
-
 
 class EaseTest : public TweenEngineTest, public ::testing::WithParamInterface<EaseCase> {};
 

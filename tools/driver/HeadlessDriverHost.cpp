@@ -6,7 +6,14 @@
 namespace tob::driver {
 
 HeadlessDriverHost::HeadlessDriverHost(Runtime& runtime, const Library& library, int width, int height)
-    : runtime_(runtime), library_(library), width_(width), height_(height) {}
+    : runtime_(runtime), library_(library), width_(width), height_(height) {
+  // Made at once: the canvas also measures text, so bounds are the same with or without shots.
+  try {
+    canvas_ = std::make_unique<HeadlessCanvas>(width_, height_, library_, runtime_.log());
+  } catch (const std::exception& e) {
+    runtime_.trace(std::string("screenshot canvas: ") + e.what());
+  }
+}
 
 HeadlessDriverHost::~HeadlessDriverHost() = default;
 

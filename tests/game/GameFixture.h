@@ -1,0 +1,187 @@
+#pragma once
+// The real game classes on a small library: a root with the game page and score screen, a game
+// screen with the real frame labels, the inventory column, and a few targets at known places.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AppRoot.h"
+#include "app/GameClasses.h"
+#include "app/Services.h"
+#include "engine/MemoryStore.h"
+#include "engine/Runtime.h"
+#include "game/GameScreen.h"
+#include "state/Gamevar.h"
+
+namespace tobtest {
+
+using nlohmann::json;
+using tob::game::Gamevar;
+
+inline json at(const std::string& name, const std::string& symbol, double x, double y, int from, int to) {
+  return json{{"name", name}, {"symbol", symbol}, {"x", x}, {"y", y}, {"from", from}, {"to", to}};
+}
+
+inline json gameLibrary() {
+  json art = {{"slot", {{"file", "slot.svg"}, {"w", 88}, {"h", 68}}},
+              {"item", {{"file", "item.svg"}, {"w", 60}, {"h", 60}, {"ox", 30}, {"oy", 30}}},
+              {"block", {{"file", "block.svg"}, {"w", 100}, {"h", 100}}},
+              {"small", {{"file", "small.svg"}, {"w", 50}, {"h", 50}}}};
+  json symbols;
+  symbols["AppRoot"] = {{"class", "AppRoot"},
+                        {"frames", 31},
+                        {"labels", {{"start", 9}, {"inst", 16}, {"gamepage", 24}, {"cong", 31}}},
+                        {"layers", json::array({json{{"items", json::array({at("gameMc", "GameScreen", 0, 0, 24, 30),
+                                                                             at("scoremc", "ScoreDisplay", 400, 400, 31, 31)})}}})}};
+  json digits = json::array();
+  for (int k = 1; k <= 5; ++k) digits.push_back(at("L" + std::to_string(k), "Digit", k * 40.0, 0, 1, 1));
+  symbols["ScoreDisplay"] = {{"layers", json::array({json{{"items", digits}}})}};
+  symbols["Digit"] = {{"frames", 10}};
+  symbols["ItemArt"] = {{"layers", json::array({json{{"items", json::array({json{{"art", "item"}}})}}})}};
+  symbols["Block"] = {{"layers", json::array({json{{"items", json::array({json{{"art", "block"}}})}}})}};
+  symbols["Small"] = {{"layers", json::array({json{{"items", json::array({json{{"art", "small"}}})}}})}};
+  symbols["Button"] = {{"class", "Button"}, {"layers", json::array({json{{"items", json::array({json{{"art", "small"}}})}}})}};
+
+  json inv = json::array();
+  for (int k = 1; k <= 48; ++k) inv.push_back(at("box" + std::to_string(k), "Slot", 0, 70.0 * (k - 1), 1, 1));
+  for (int n = 1; n <= 52; ++n) inv.push_back(at("i" + std::to_string(n), "ItemArt", 44, 35, 1, 1));
+  symbols["Slot"] = {{"layers", json::array({json{{"items", json::array({json{{"art", "slot"}}})}}})}};
+  symbols["Inventory"] = {{"layers", json::array({json{{"items", inv}}})}};
+
+  json flight = json::array();
+  for (int n = 1; n <= 52; ++n) flight.push_back(at("i" + std::to_string(n), "ItemArt", 0, 0, n, n));
+  symbols["ItemFlight"] = {{"class", "tweenMc"}, {"frames", 52}, {"layers", json::array({json{{"items", flight}}})}};
+
+  symbols["Pickup"] = {{"class", "PickupItem"},
+                       {"layers", json::array({json{{"items", json::array({at("obj", "Small", -25, -25, 1, 1)})}}})}};
+
+  auto target = [&](const std::string& cls, int frames, json extra) {
+    json items = json::array({json{{"art", "block"}, {"to", frames}}});
+    for (auto& e : extra) items.push_back(e);
+    return json{{"class", cls}, {"frames", frames}, {"layers", json::array({json{{"items", items}}})}};
+  };
+  symbols["Boxes"] = target("ReactionClip", 15, json::array({at("p35", "Pickup", 50, 50, 15, 15)}));
+  symbols["Stars"] = target("ReactionClip", 15, json::array({at("pg3", "Button", 20, 20, 15, 15)}));
+  symbols["Coats"] = target("ReactionClip", 20, json::array());
+  symbols["Carrots"] = target("ReactionClip", 19, json::array({at("obj43", "Small", 25, 25, 1, 19)}));
+  symbols["Gate"] = target("MainGate", 206, json::array());
+  auto slots = [&](std::vector<int> ks, int frames) {
+    json e = json::array();
+    double x = 0;
+    for (int k : ks) {
+      e.push_back(at("obj" + std::to_string(k), "Small", x, 0, 1, frames));
+      x += 60;
+    }
+    return e;
+  };
+  symbols["Hearts"] = target("PlacementGroup", 25, slots({15, 16, 17, 18}, 25));
+  symbols["Buggs"] = target("PlacementGroup", 20, slots({26, 27, 28}, 20));
+  symbols["Chillys"] = target("PlacementGroup", 20, slots({33, 34}, 20));
+  symbols["Masks"] = target("PlacementGroup", 24, slots({36, 37, 38, 39}, 24));
+  symbols["Tortoise"] = target("PlacementGroup", 30, slots({19, 20, 21}, 30));
+
+  json scene = json::array({
+      at("boxes", "Boxes", 100, 100, 2, 2), at("stars", "Stars", 300, 100, 2, 2), at("p7", "Pickup", 500, 300, 2, 2),
+      at("buggs", "Buggs", 100, 300, 9, 9), at("masskss", "Masks", 100, 100, 10, 10),
+      at("tortorise", "Tortoise", 100, 100, 12, 12), at("chillys", "Chillys", 100, 100, 13, 13),
+      at("hearts", "Hearts", 100, 300, 14, 14), at("coats", "Coats", 400, 300, 14, 14),
+      at("carrots", "Carrots", 100, 100, 14, 14), at("maingates", "Gate", 400, 50, 14, 14),
+      at("downbtn", "Button", 300, 420, 3, 8), at("zoom1", "Button", 20, 420, 2, 2), at("pg2", "Button", 80, 420, 2, 2),
+  });
+  for (int n = 1; n <= 52; ++n) {
+    json p = at("p" + std::to_string(n) + "x", "Pickup", 30.0 + (n % 10) * 60, 30.0 + (n / 10) * 60, 15, 15);
+    p["params"] = {{"item", n}};
+    scene.push_back(p);
+  }
+  scene[2]["params"] = {{"item", 7}};
+  for (auto& s : scene)
+    if (s["name"] == "p35") s["params"] = {{"item", 35}};
+  symbols["Boxes"]["layers"][0]["items"][1]["params"] = {{"item", 35}};
+  json labels = {{"pg1", 2}, {"zoom1", 3}, {"zoom2", 4}, {"zoom3", 5}, {"zoom4", 6}, {"zoom5", 7},
+                 {"zoom6", 8}, {"pg2", 9},   {"pg3", 10},  {"pg4", 11},  {"pg5", 12},  {"pg6", 13},
+                 {"pg7", 14},  {"main", 15}};
+  symbols["GameScreen"] = {
+      {"class", "GameScreen"},
+      {"frames", 15},
+      {"labels", labels},
+      {"layers", json::array({json{{"items", scene}}, json{{"items", json::array({at("inventary", "Inventory", 706, 100, 1, 15)})}}})}};
+  return json{{"art", art}, {"symbols", symbols}};
+}
+
+class GameFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    log.setSink([](const std::string&) {});
+    lib.addDocument(gameLibrary().dump(), "game-test.json");
+    tob::game::registerGameClasses(classes);
+    Gamevar::resets();
+    Gamevar::timeCount = 0;
+    auto data = disk;
+    tob::game::Services::get().openStore = [data] { return std::make_unique<Shared>(data); };
+  }
+  void TearDown() override { Gamevar::stageIns.reset(); }
+
+  // The store outlives each opening, as a file does.
+  struct Shared : tob::KeyValueStore {
+    explicit Shared(std::shared_ptr<tob::MemoryStore> d) : data(std::move(d)) {}
+    std::shared_ptr<tob::MemoryStore> data;
+    std::optional<tob::StoreValue> read(const std::string& k) const override { return data->read(k); }
+    void write(const std::string& k, const tob::StoreValue& v) override { data->write(k, v); }
+    void clear() override { data->clear(); }
+    void flush() override {}
+    std::map<std::string, tob::StoreValue> all() const override { return data->all(); }
+  };
+
+  // Starts the application on the game page, with play started (the 10 ms start has run).
+  tob::game::GameScreen& play() {
+    rt = std::make_unique<tob::Runtime>(lib, classes, sounds, log);
+    rt->start();
+    root().gotoAndStop("start");  // opens the store, as the title screen does
+    root().gotoAndStop("gamepage");
+    rt->advance(20);
+    return screen();
+  }
+  tob::game::AppRoot& root() { return *dynamic_cast<tob::game::AppRoot*>(rt->root()); }
+  tob::game::GameScreen& screen() { return *dynamic_cast<tob::game::GameScreen*>(root().gameMc()); }
+  tob::DisplayObject& item(int n) { return *screen().inventory().item(n); }
+  tob::DisplayObject& box(const std::string& b) { return *screen().inventory().box(b); }
+  tob::Point centre(tob::DisplayObject& o) {
+    tob::Rect b = o.bounds();
+    return {b.x + b.w / 2, b.y + b.h / 2};
+  }
+  void tap(tob::Point p) {
+    rt->pointer().move(p);
+    rt->pointer().press(p);
+    rt->pointer().release(p);
+  }
+  void tap(tob::DisplayObject& o) { tap(centre(o)); }
+  // Drags inventory item n and lets go with its centre over `to`.
+  void drop(int n, tob::Point to) {
+    tob::Point from = centre(item(n));
+    rt->pointer().move(from);
+    rt->pointer().press(from);
+    rt->pointer().move(to);
+    rt->pointer().release(to);
+  }
+  void drop(int n, tob::DisplayObject& on) { drop(n, centre(on)); }
+  // Collects item n as a pick-up would, with the pointer at the middle of the scene.
+  void collect(int n) {
+    rt->pointer().move({300, 240});
+    Gamevar::t(n) = true;
+    screen().clickFunction(n);
+    rt->advance(1000);
+  }
+  void settle() { rt->advance(1000); }
+
+  std::shared_ptr<tob::MemoryStore> disk = std::make_shared<tob::MemoryStore>();
+  tob::Library lib;
+  tob::ClassRegistry classes;
+  tob::NullSoundPlayer sounds;
+  tob::TraceLog log;
+  std::unique_ptr<tob::Runtime> rt;
+};
+
+}  // namespace tobtest
