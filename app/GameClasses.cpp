@@ -6,6 +6,13 @@
 #include "IntroClip.h"
 #include "game/FlightClip.h"
 #include "game/GameScreen.h"
+#include "game/InspectionWindow.h"
+#include "puzzles/DialPuzzle.h"
+#include "puzzles/PuzzleHotspot.h"
+#include "puzzles/SequencePuzzle.h"
+#include "puzzles/SwapPuzzle.h"
+#include "puzzles/ZoomPanel.h"
+#include "scene/TriggerClip.h"
 #include "scene/InvisibleHitArea.h"
 #include "scene/MainGate.h"
 #include "scene/PickupItem.h"
@@ -29,6 +36,13 @@ void registerGameClasses(ClassRegistry& classes) {
   classes.add<PlacementGroup>("PapersBoard");
   classes.add<InvisibleHitArea>("InvisibleHitArea");
   classes.add<VariantClip>("VariantClip");
+  classes.add<TriggerClip>("TriggerClip");
+  classes.add<InspectionWindow>("InspectionWindow");
+  classes.add<PuzzleHotspot>("PuzzleHotspot");
+  classes.add<ZoomPanel>("ZoomPanel");
+  classes.add<DialPuzzle>("DialPuzzle");
+  classes.add<SwapPuzzle>("SwapPuzzle");
+  classes.add<SequencePuzzle>("SequencePuzzle");
 }
 
 }  // namespace tob::game

@@ -104,24 +104,21 @@ void TweenEngine::apply(Tween& t, DisplayObject& o, double progress) {
 }
 
 void TweenEngine::update(std::int64_t now) {
+  // No game code runs inside the loop (completions run after it), so one pass is safe.
   std::vector<std::function<void()>> done;
-  std::vector<TweenId> ids;
-  for (const auto& t : tweens_) ids.push_back(t.id);
-  for (TweenId id : ids) {
-    auto it = std::find_if(tweens_.begin(), tweens_.end(), [id](const Tween& t) { return t.id == id; });
-    if (it == tweens_.end()) continue;
-    auto target = it->target.lock();
-    if (!target || !target->onStage()) {
-      tweens_.erase(it);
-      continue;
-    }
-    double progress = std::clamp(double(now - it->start) / double(it->duration), 0.0, 1.0);
-    apply(*it, *target, progress);
-    if (progress >= 1.0) {
-      if (it->onComplete) done.push_back(std::move(it->onComplete));
-      tweens_.erase(it);
-    }
+  std::vector<Tween> running;
+  running.reserve(tweens_.size());
+  for (auto& t : tweens_) {
+    auto target = t.target.lock();
+    if (!target || !target->onStage()) continue;
+    double progress = std::clamp(double(now - t.start) / double(t.duration), 0.0, 1.0);
+    apply(t, *target, progress);
+    if (progress < 1.0)
+      running.push_back(std::move(t));
+    else if (t.onComplete)
+      done.push_back(std::move(t.onComplete));
   }
+  tweens_.swap(running);
   for (auto& fn : done) fn();
 }
 

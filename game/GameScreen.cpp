@@ -1,6 +1,7 @@
 #include "GameScreen.h"
 
 #include "DropRules.h"
+#include "InspectionWindow.h"
 #include "app/AppRoot.h"
 #include "engine/Runtime.h"
 #include "state/Gamevar.h"
@@ -100,8 +101,10 @@ void GameScreen::zoomFun(PointerEvent& ev) {
     inventory_.indownfn();
   } else if (isNavigation(name)) {
     goLabel(name, true);
-  } else if (name == "credits" || name == "closeBtn") {
-    // The inspection window handles these itself once it is built.
+  } else if (name == "credits") {
+    credits();
+  } else if (name == "closeBtn") {
+    closeWindow();
   } else if (name == "main") {
     goLabel("main", false);
   } else if (name.size() >= 4 && name.compare(0, 4, "zoom") == 0) {
@@ -157,9 +160,118 @@ void GameScreen::downFun(PointerEvent& ev) {
   clicked = true;
   if (DisplayObject* panel = inventory_.panel()) panel->moveToTop(&item);
   int n = numberAfter(item.name(), 1);
-  if (DropRules::inspectItem(n)) return;
-  if (DropRules::paper(n) && !Gamevar::innerwindow) return;
+  if (DropRules::inspectItem(n)) {
+    if (!inerOpen()) openView(item, n);
+    return;
+  }
+  if (DropRules::paper(n) && !Gamevar::innerwindow) return openPapers(item, n);
   runtime()->pointer().startDrag(item);
+}
+
+void GameScreen::scaleIner(double scale, Ease ease, std::function<void()> done) {
+  DisplayObject* iner = child("iner");
+  if (!iner) return;
+  TweenVars v;
+  v.scaleX = scale;
+  v.scaleY = scale;
+  v.ease = ease;
+  v.onComplete = std::move(done);
+  runtime()->tween(*iner, 0, std::move(v));
+}
+
+void GameScreen::openView(DisplayObject& item, int n) {
+  auto* iner = childAs<Clip>("iner");
+  if (!iner) return;
+  item.visible = false;
+  lastobj = item.name();
+  iner->gotoAndStop(InspectionWindow::viewFrame(n));
+  scaleIner(1.01, Ease::BackOut, nullptr);
+}
+
+void GameScreen::openPapers(DisplayObject& item, int n) {
+  auto* iner = childAs<Clip>("iner");
+  if (!iner) return;
+  Gamevar::innerwindow = true;
+  if (!Gamevar::innerwindow1) {
+    AppRoot::record(*this, "innerwindow1", true);
+    if (inerOpen()) return;
+    iner->gotoAndStop(7);
+    item.visible = false;
+    lastobj = item.name();
+    // The first paper lays itself on the board once the board exists.
+    std::weak_ptr<DisplayObject> weakIner = iner->self();
+    runtime()->after(1, *this, [this, weakIner, n] {
+      auto w = weakIner.lock();
+      auto* papers = w ? w->childAs<Clip>("papers") : nullptr;
+      if (!papers || papers->currentFrame() != 1) return;
+      if (DisplayObject* slot = papers->child("obj" + std::to_string(n))) slot->visible = true;
+      AppRoot::record(*this, "h" + std::to_string(n), true);
+      AppRoot::record(*this, "i" + std::to_string(n + 49), true);
+    });
+    scaleIner(1.01, Ease::BackOut, nullptr);
+    return;
+  }
+  if (inerOpen()) return;
+  for (int k = 6; k <= 9; ++k)
+    if (Gamevar::i(k + 49))
+      if (DisplayObject* paper = inventory_.item(k)) paper->visible = false;
+  lastobj = item.name();
+  iner->gotoAndStop(7);
+  scaleIner(1.01, Ease::BackOut, nullptr);
+}
+
+void GameScreen::credits() {
+  auto* iner = childAs<Clip>("iner");
+  if (!iner || inerOpen()) return;
+  iner->gotoAndStop("end");
+  lastobj = "credits";
+  scaleIner(1.01, Ease::BackOut, nullptr);
+}
+
+void GameScreen::showLastobj() {
+  if (lastobj == "credits") return;
+  if (DisplayObject* p = inventory_.panel())
+    if (DisplayObject* it = p->child(lastobj)) it->visible = true;
+}
+
+void GameScreen::closeWindow() {
+  auto* iner = childAs<Clip>("iner");
+  if (!iner) return;
+  playsound("arrowsnd");
+  Gamevar::innerwindow = false;
+  switch (iner->currentFrame()) {
+    case 2:
+      if (Gamevar::t(5))
+        objremfn("i1");
+      else
+        showLastobj();
+      break;
+    case 3:
+      if (Gamevar::t(34) && Gamevar::t(20))
+        objremfn("i2");
+      else
+        showLastobj();
+      break;
+    case 7:
+      for (int k = 6; k <= 9; ++k)
+        if (Gamevar::i(k + 49)) {
+          if (DisplayObject* paper = inventory_.item(k)) paper->visible = true;
+          break;
+        }
+      showLastobj();
+      break;
+    case 60:
+      if (Gamevar::t(35))
+        objremfn("i5");
+      else
+        showLastobj();
+      break;
+    default: showLastobj(); break;
+  }
+  std::weak_ptr<DisplayObject> weakIner = iner->self();
+  scaleIner(0, Ease::BackIn, [weakIner] {
+    if (auto w = weakIner.lock()) static_cast<InspectionWindow*>(w.get())->tcompletefun();
+  });
 }
 
 void GameScreen::upFun(PointerEvent&) {

@@ -9,6 +9,7 @@
 #include "InventoryPanel.h"
 #include "engine/Clip.h"
 #include "engine/Scheduler.h"
+#include "engine/Ease.h"
 
 namespace tob::game {
 
@@ -30,6 +31,12 @@ class GameScreen : public Clip {
   // Inventory operations that scene objects and puzzles call.
   void clickFunction(int n, int unused = 0);
   void objremfn(const std::string& name);
+
+  // The inspection window.
+  void openView(DisplayObject& item, int n);
+  void openPapers(DisplayObject& item, int n);
+  void credits();
+  void closeWindow();
 
   // Drag and drop.
   void downFun(PointerEvent& ev);
@@ -56,6 +63,8 @@ class GameScreen : public Clip {
   void setBack(const std::string& label, bool clue5);
   void goLabel(const std::string& label, bool sound);
   void startGroupLater(const std::string& group, int fromFrame);
+  void scaleIner(double scale, Ease ease, std::function<void()> done);
+  void showLastobj();
   void applyDropRule(DisplayObject& item, int n);
 
   InventoryPanel inventory_;

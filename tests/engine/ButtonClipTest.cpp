@@ -64,7 +64,8 @@ TEST_P(ButtonFramesTest, ShowsOverAndPressedFrames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ButtonFramesTest,
-                         ::testing::Values(ButtonCase{"Btn3", 2, 3}, ButtonCase{"Btn2", 2, 2}, ButtonCase{"Btn1", 1, 1}),
+                         ::testing::Values(ButtonCase{"Btn3", 2, 3}, ButtonCase{"Btn2", 2, 2},
+                                           ButtonCase{"Btn1", 1, 1}),
                          [](const auto& p) { return std::string(p.param.symbol); });
 
 TEST_F(ButtonClipTest, ClickReachesTheButtonAfterItsFramesChanged) {

@@ -9,9 +9,13 @@ using ::testing::HasSubstr;
 
 namespace {
 
+// A document with one symbol "S": `fields` (ending with a comma) and one layer of `items`.
+std::string symbolS(const std::string& items, const std::string& fields = "") {
+  return R"({ "symbols": { "S": { )" + fields + R"( "layers": [ { "items": [ )" + items + " ] } ] } } }";
+}
+
 struct Doc {
-  const char* file;
-  const char* json;
+  std::string file, json;
 };
 
 struct LoadErrorCase {
@@ -40,11 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LoadErrorCase{"BadJson", {{"bad.json", R"({ "symbols": { )"}}, {"bad.json", "not valid JSON"}},
         LoadErrorCase{"PlacementOfNothing",
-                      {{"scene.json", R"({ "symbols": { "S": { "layers": [ { "items": [ { "name": "x" } ] } ] } } })"}},
+                      {{"scene.json", symbolS(R"({ "name": "x" })")}},
                       {"scene.json", "symbol 'S'", "item 1", "exactly one of 'symbol', 'art', 'text'"}},
         LoadErrorCase{"PlacementOfTwoThings",
-                      {{"scene.json",
-                        R"({ "symbols": { "S": { "layers": [ { "items": [ { "art": "a" }, { "art": "a", "text": "t" } ] } ] } } })"}},
+                      {{"scene.json", symbolS(R"({ "art": "a" }, { "art": "a", "text": "t" })")}},
                       {"scene.json", "item 2", "exactly one of"}},
         LoadErrorCase{"SymbolDefinedTwice",
                       {{"first.json", R"({ "symbols": { "S": {} } })"}, {"second.json", R"({ "symbols": { "S": {} } })"}},
@@ -54,30 +57,28 @@ INSTANTIATE_TEST_SUITE_P(
                        {"second.json", R"({ "art": { "a": { "file": "b.svg", "w": 1, "h": 1 } } })"}},
                       {"second.json", "art 'a'", "already defined in first.json"}},
         LoadErrorCase{"KeyAfterTheSpan",
-                      {{"keys.json",
-                        R"({ "symbols": { "S": { "frames": 9, "layers": [ { "items": [
-                            { "art": "a", "from": 1, "to": 5, "keys": [ { "frame": 6, "x": 1 } ] } ] } ] } } })"}},
+                      {{"keys.json", symbolS(R"({ "art": "a", "from": 1, "to": 5, "keys": [ { "frame": 6, "x": 1 } ] })",
+                                             R"("frames": 9,)")}},
                       {"keys.json", "key frame 6", "1..5"}},
         LoadErrorCase{"KeyBeforeTheSpan",
-                      {{"keys.json",
-                        R"({ "symbols": { "S": { "frames": 9, "layers": [ { "items": [
-                            { "art": "a", "from": 3, "to": 5, "keys": [ { "frame": 2, "x": 1 } ] } ] } ] } } })"}},
+                      {{"keys.json", symbolS(R"({ "art": "a", "from": 3, "to": 5, "keys": [ { "frame": 2, "x": 1 } ] })",
+                                             R"("frames": 9,)")}},
                       {"keys.json", "key frame 2", "3..5"}},
         LoadErrorCase{"KeysGoingBack",
-                      {{"keys.json",
-                        R"({ "symbols": { "S": { "frames": 9, "layers": [ { "items": [
-                            { "art": "a", "keys": [ { "frame": 4, "x": 1 }, { "frame": 3, "x": 2 } ] } ] } ] } } })"}},
+                      {{"keys.json", symbolS(R"({ "art": "a", "keys": [ { "frame": 4, "x": 1 }, { "frame": 3, "x": 2 } ] })",
+                                             R"("frames": 9,)")}},
                       {"keys.json", "key frame 3"}},
         LoadErrorCase{"NumberAsText",
-                      {{"types.json", R"({ "symbols": { "S": { "layers": [ { "items": [ { "art": "a", "x": "ten" } ] } ] } } })"}},
+                      {{"types.json", symbolS(R"({ "art": "a", "x": "ten" })")}},
                       {"types.json", "'x' must be a number"}},
         LoadErrorCase{"UnknownSection", {{"odd.json", R"({ "sprites": {} })"}}, {"odd.json", "sprites"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(EngineFixture, KeyOnTheFirstFrameOfTheSpanIsAccepted) {
-  load(R"({ "art": { "a": { "file": "a.svg", "w": 1, "h": 1 } },
-    "symbols": { "S": { "frames": 5, "layers": [ { "items": [
-      { "name": "m", "art": "a", "from": 2, "to": 5, "keys": [ { "frame": 2, "x": 10 }, { "frame": 5, "x": 40 } ] } ] } ] } } })");
+  load(R"({ "art": { "a": { "file": "a.svg", "w": 1, "h": 1 } } })", "art.json");
+  load(symbolS(R"({ "name": "m", "art": "a", "from": 2, "to": 5,
+                    "keys": [ { "frame": 2, "x": 10 }, { "frame": 5, "x": 40 } ] })",
+               R"("frames": 5,)"));
   auto s = show("S");
   s->gotoAndStop(2);
   EXPECT_EQ(s->child("m")->x, 10);
@@ -95,7 +96,7 @@ const char* kClean = R"({
 
 struct ProblemCase {
   const char* name;
-  const char* json;
+  std::string json;
   std::vector<const char*> line;  // fragments of one reported line
 };
 void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
@@ -128,16 +129,16 @@ TEST_P(ProblemsTest, ReportsTheProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProblemsTest,
     ::testing::Values(
-        ProblemCase{"MissingSymbol", R"({ "symbols": { "S": { "layers": [ { "items": [ { "symbol": "Nowhere" } ] } ] } } })",
+        ProblemCase{"MissingSymbol", symbolS(R"({ "symbol": "Nowhere" })"),
                     {"odd.json", "symbol 'S'", "symbol 'Nowhere' is missing"}},
-        ProblemCase{"MissingArt", R"({ "symbols": { "S": { "layers": [ { "items": [ { "name": "p", "art": "nope" } ] } ] } } })",
+        ProblemCase{"MissingArt", symbolS(R"({ "name": "p", "art": "nope" })"),
                     {"odd.json", "'p'", "art 'nope' is missing"}},
         ProblemCase{"UnregisteredClass", R"({ "symbols": { "S": { "class": "Mystery" } } })",
                     {"odd.json", "class 'Mystery' is not registered"}},
         ProblemCase{"LabelOutsideTheFrames", R"({ "symbols": { "S": { "frames": 3, "labels": { "end": 5 } } } })",
                     {"odd.json", "label 'end' on frame 5"}},
         ProblemCase{"SpanOutsideTheFrames",
-                    R"({ "symbols": { "S": { "frames": 3, "layers": [ { "items": [ { "symbol": "Kid", "from": 2, "to": 9 } ] } ] } } })",
+                    symbolS(R"({ "symbol": "Kid", "from": 2, "to": 9 })", R"("frames": 3,)"),
                     {"odd.json", "frames 2..9 outside 1..3"}}),
     [](const auto& p) { return std::string(p.param.name); });
 

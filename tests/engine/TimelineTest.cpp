@@ -250,7 +250,8 @@ TEST_F(TimelineTest, ClipSentToAFrameBeforeItIsShownRunsThatFrameWhenAdded) {
 TEST_F(EngineFixture, ClipThatPicksItsFrameInOnCreatedRunsItInItsParentsOrder) {
   load(R"({ "symbols": {
     "Item": { "class": "Item", "frames": 3 },
-    "Shelf": { "class": "Shelf", "layers": [ { "items": [ { "name": "i", "symbol": "Item", "params": { "frame": 2 } } ] } ] } } })");
+    "Shelf": { "class": "Shelf", "layers": [ { "items": [
+      { "name": "i", "symbol": "Item", "params": { "frame": 2 } } ] } ] } } })");
   std::string parentSeen;
   define("Item", [&](TestClip& c) {
     record(c);
@@ -324,7 +325,8 @@ TEST_F(EngineFixture, KeyframedPlacementFollowsItsMotion) {
 TEST_F(EngineFixture, MissingArtOrSymbolLeavesATraceAndTheRestGoesOn) {
   load(R"({ "art": { "dot": { "file": "d.svg", "w": 4, "h": 4 } },
     "symbols": { "Broken": { "frames": 2, "layers": [ { "items": [
-      { "name": "ghost", "art": "nope" }, { "name": "lost", "symbol": "Nowhere" }, { "name": "ok", "art": "dot" } ] } ] } } })");
+      { "name": "ghost", "art": "nope" }, { "name": "lost", "symbol": "Nowhere" },
+      { "name": "ok", "art": "dot" } ] } ] } } })");
   auto c = show("Broken");
   EXPECT_EQ(c->child("ghost"), nullptr);
   EXPECT_NE(c->child("ok"), nullptr);
@@ -339,7 +341,8 @@ TEST_F(EngineFixture, MissingArtOrSymbolLeavesATraceAndTheRestGoesOn) {
 TEST_F(EngineFixture, ParamsMergePlacementOverSymbol) {
   load(R"({ "symbols": {
     "Item": { "params": { "item": 3, "kind": "key" } },
-    "Shelf": { "layers": [ { "items": [ { "name": "i", "symbol": "Item", "params": { "item": 12, "ids": [4, 5] } } ] } ] } } })");
+    "Shelf": { "layers": [ { "items": [
+      { "name": "i", "symbol": "Item", "params": { "item": 12, "ids": [4, 5] } } ] } ] } } })");
   auto shelf = show("Shelf");
   auto* item = shelf->childAs<Clip>("i");
   ASSERT_NE(item, nullptr);

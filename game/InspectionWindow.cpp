@@ -1,0 +1,23 @@
+#include "InspectionWindow.h"
+
+#include "app/AppRoot.h"
+
+namespace tob::game {
+
+int InspectionWindow::viewFrame(int item) {
+  if (item >= 1 && item <= 5) return item + 1;
+  if (item >= 10 && item <= 14) return item - 2;
+  return 0;
+}
+
+void InspectionWindow::onCreated() {
+  addFrameScript(1, [this] { stop(); });
+  // The views of items 3, 5, 10 and 13 show clues.
+  const std::pair<int, const char*> clues[] = {{4, "Clue1_Saw"}, {6, "Clue2_Saw"}, {8, "Clue3_Saw"}, {11, "Clue4_Saw"}};
+  for (const auto& [frame, flag] : clues) {
+    std::string f = flag;
+    addFrameScript(frame, [this, f] { AppRoot::record(*this, f, true); });
+  }
+}
+
+}  // namespace tob::game

@@ -1,0 +1,46 @@
+#include "SequencePuzzle.h"
+
+#include "app/AppRoot.h"
+#include "engine/Runtime.h"
+#include "game/GameScreen.h"
+#include "state/Gamevar.h"
+
+namespace tob::game {
+
+void SequencePuzzle::onCreated() {
+  addFrameScript(1, [this] {
+    stop();
+    ansArr_ = {2, 1, 2, 1, 1, 2};
+    counts = 1;
+    if (Gamevar::win(11)) {
+      gotoAndStop(lastFrame());
+      return;
+    }
+    for (int k : {1, 2})
+      if (DisplayObject* b = child("mc" + std::to_string(k))) {
+        b->mouseChildren = false;
+        b->offAll(EventType::Press);
+        b->on(EventType::Press, [this, k](PointerEvent&) { pressfunc(k); });
+      }
+  });
+  addFrameScript(2, [] { Gamevar::enablefalse(); });
+  addFrameScript(14, [] { Gamevar::enabletrue(); });
+  addFrameScript(15, [this] { stop(); });
+}
+
+void SequencePuzzle::pressfunc(int button) {
+  if (Gamevar::win(11)) return;
+  if (counts <= int(ansArr_.size()) && button == ansArr_[std::size_t(counts - 1)])
+    ++counts;
+  else
+    counts = 1;
+  runtime()->trace("counts :" + std::to_string(counts));
+  if (counts < 7 || !Gamevar::clue(5)) return;
+  runtime()->trace("success");
+  Gamevar::win(11) = true;
+  if (auto* screen = parent() ? dynamic_cast<GameScreen*>(parent()->parent()) : nullptr) screen->zoomsvar = false;
+  AppRoot::record(*this, "win11click", true);
+  runtime()->after(300, *this, [this] { gotoAndPlay(2); });
+}
+
+}  // namespace tob::game

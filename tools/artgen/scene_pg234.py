@@ -1,0 +1,63 @@
+"""Writes the art, symbols and frame fragments of the drum-maker's hut (pg2), its shelf (zoom3),
+the hall of masks (pg3) and the drum circle (pg4).
+
+Run: python3 tools/artgen/scene_pg234.py
+Writes assets/art/{pg2,zoom3,pg3,pg4}_*.svg, assets/library/scene_pg234.json and
+tools/artgen/frames/{pg2,zoom3,pg3,pg4}.json. This script is the source of those files.
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from scene_pg234_kit import Lib, ROOT  # noqa: E402
+import scene_pg234_hut as hut  # noqa: E402
+
+SHARED = {"HitArea", "NavLeft", "NavRight", "NavUp", "NavDown"} | {f"Pickup_{n}" for n in range(1, 53)}
+
+
+def refs(items):
+    for it in items:
+        yield it.get("symbol"), it.get("art")
+
+
+def main():
+    lib = Lib()
+    frags = [hut.pg2(lib)]
+    for extra in ("zoom3", "pg3", "pg4"):
+        fn = getattr(hut, extra, None)
+        if fn:
+            frags.append(fn(lib))
+    lib.write(os.path.join(ROOT, "assets", "library", "scene_pg234.json"))
+    for fr in frags:
+        with open(os.path.join(HERE, "frames", fr["label"] + ".json"), "w") as fh:
+            json.dump(fr, fh, indent=1)
+            fh.write("\n")
+    # every name we use is ours or one of the shared ones
+    bad = []
+    for fr in frags:
+        for s, a in refs(fr["items"]):
+            if s and s not in lib.symbols and s not in SHARED:
+                bad.append((fr["label"], s))
+            if a and a not in lib.art:
+                bad.append((fr["label"], a))
+    for name, sy in lib.symbols.items():
+        for layer in sy["layers"]:
+            for s, a in refs(layer["items"]):
+                if s and s not in lib.symbols and s not in SHARED:
+                    bad.append((name, s))
+                if a and a not in lib.art:
+                    bad.append((name, a))
+    for b in bad:
+        print("unknown name", *b)
+    big = [(n, sz) for n, sz in lib.sizes.items() if sz > (60000 if n.endswith("_bg") else 25000)]
+    for n, sz in big:
+        print("large svg", n, sz)
+    print(f"{len(lib.art)} art, {len(lib.symbols)} symbols, {len(frags)} frames")
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
