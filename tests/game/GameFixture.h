@@ -100,6 +100,75 @@ inline json gameLibrary() {
   for (auto& s : scene)
     if (s["name"] == "p35") s["params"] = {{"item", 35}};
   symbols["Boxes"]["layers"][0]["items"][1]["params"] = {{"item", 35}};
+  // Puzzles, triggers and the inspection window.
+  symbols["Dial"] = {{"frames", 10}, {"layers", json::array({json{{"items", json::array({json{{"art", "small"}}})}}})}};
+  symbols["Hotspot"] = {{"class", "PuzzleHotspot"}, {"frames", 20},
+                        {"layers", json::array({json{{"items", json::array({at("hits", "Small", 0, 0, 1, 1)})}}})}};
+  json dials = json::array({at("exitbtn", "Small", 700, 0, 2, 3)});
+  for (int k = 1; k <= 4; ++k) dials.push_back(at("dd" + std::to_string(k), "Dial", 100.0 * k, 200, 2, 2));
+  symbols["Dials4"] = {{"class", "DialPuzzle"}, {"frames", 3}, {"layers", json::array({json{{"items", dials}}})}};
+  auto swapLayout = [&](const std::string& flag, std::vector<tob::Point> holes, std::vector<int> startHole) {
+    json items = json::array();
+    for (std::size_t k = 0; k < holes.size(); ++k)
+      items.push_back(at("h" + std::to_string(k + 1), "Small", holes[k].x, holes[k].y, 1, 1));
+    for (std::size_t k = 0; k < startHole.size(); ++k) {
+      tob::Point h = holes[std::size_t(startHole[k] - 1)];
+      items.push_back(at("m" + std::to_string(k + 1), "Piece", h.x + 25, h.y + 25, 1, 1));
+    }
+    return json{{"class", "SwapPuzzle"}, {"params", {{"flag", flag}}}, {"layers", json::array({json{{"items", items}}})}};
+  };
+  symbols["PieceArt"] = {{"layers", json::array({json{{"items", json::array({json{{"art", "small"}, {"x", -20}, {"y", -20}, {"scale", 0.8}}})}}})}};
+  symbols["Piece"] = symbols["PieceArt"];
+  std::vector<tob::Point> row4 = {{100, 100}, {200, 100}, {300, 100}, {400, 100}};
+  symbols["Swap12"] = swapLayout("clickNum12_Corrected", row4, {2, 1, 3, 4});
+  // The gap puzzle: six holes round a centre hole 7; piece 1 starts in the centre.
+  std::vector<tob::Point> ring = {{100, 100}, {200, 100}, {300, 100}, {300, 300}, {200, 300}, {100, 300}, {200, 200}};
+  symbols["Gap15"] = swapLayout("win15clicks_unused", ring, {7, 2, 3, 4, 5, 6});
+  symbols["Gap15"]["params"]["flag"] = "win15click";
+  // The spice box: ten holes in two rows of five, six jars; jar k belongs on hole 1, 3, 5, 6, 8, 10.
+  std::vector<tob::Point> spice;
+  for (int k = 0; k < 10; ++k) spice.push_back({100.0 + 100 * (k % 5), 100.0 + 200 * (k / 5)});
+  symbols["Slide13"] = swapLayout("win13click", spice, {2, 3, 5, 6, 8, 9});
+  json panel = [&](const std::string& puzzle) {
+    return json{{"class", "ZoomPanel"}, {"frames", 2},
+                {"layers", json::array({json{{"items", json::array({at("exitbtn", "Small", 700, 0, 2, 2),
+                                                                      at("puzzle", puzzle, 0, 0, 2, 2)})}}})}};
+  }("Swap12");
+  symbols["Panel12"] = panel;
+  symbols["Panel15"] = panel;
+  symbols["Panel15"]["layers"][0]["items"][1]["symbol"] = "Gap15";
+  symbols["Panel13"] = panel;
+  symbols["Panel13"]["layers"][0]["items"][1]["symbol"] = "Slide13";
+  symbols["Sequence"] = {{"class", "SequencePuzzle"}, {"frames", 15},
+                         {"layers", json::array({json{{"items", json::array({at("mc1", "Small", 0, 0, 1, 1), at("mc2", "Small", 100, 0, 1, 1)})}}})}};
+  symbols["DrumPair"] = {{"layers", json::array({json{{"items", json::array({at("seq", "Sequence", 0, 0, 1, 1)})}}})}};
+  auto trigger = [&](const std::string& flag, int frames) {
+    return json{{"class", "TriggerClip"}, {"frames", frames}, {"params", {{"flag", flag}}},
+                {"layers", json::array({json{{"items", json::array({at("m", "Small", 0, 0, 1, 1)})}}})}};
+  };
+  symbols["Lantern"] = trigger("t56", 12);
+  symbols["Curtain"] = trigger("win6click", 16);
+  json papers = json::array();
+  for (int k = 6; k <= 9; ++k) papers.push_back(at("obj" + std::to_string(k), "Small", 60.0 * (k - 6), 0, 1, 1));
+  symbols["Papers"] = {{"class", "PapersBoard"}, {"layers", json::array({json{{"items", papers}}})}};
+  symbols["Iner"] = {{"class", "InspectionWindow"}, {"frames", 13}, {"labels", {{"end", 13}}},
+                     {"layers", json::array({json{{"items", json::array({json{{"art", "block"}, {"scale", 6}, {"from", 2}, {"to", 13}},
+                                                                         at("closeBtn", "Small", 600, 0, 2, 13),
+                                                                         at("papers", "Papers", 100, 200, 7, 7)})}}})}};
+  for (json extra : {at("pz1", "Hotspot", 500, 400, 2, 2), at("pz10", "Panel12", 0, 0, 2, 2),
+                     at("pz2", "Hotspot", 560, 400, 2, 2), at("pz20", "Dials4", 0, 0, 2, 2),
+                     at("lantern", "Lantern", 600, 100, 9, 9), at("curtain", "Curtain", 600, 200, 9, 9),
+                     at("drumpair", "DrumPair", 300, 300, 11, 11), at("pz2", "Hotspot", 500, 400, 5, 5),
+                     at("pz20", "Panel15", 0, 0, 5, 5), at("pz2", "Hotspot", 500, 400, 13, 13),
+                     at("pz20", "Panel13", 0, 0, 13, 13), at("credits", "Button", 600, 420, 15, 15)})
+    scene.push_back(extra);
+  for (auto& s : scene) {
+    if (s["name"] == "pz1") s["params"] = {{"flag", "clickNum12_Corrected"}};
+    if (s["name"] == "pz2" && s["from"] == 2) s["params"] = {{"flag", "clickNum3_Corrected"}};
+    if (s["name"] == "pz2" && s["from"] == 5) s["params"] = {{"flag", "win15click"}};
+    if (s["name"] == "pz2" && s["from"] == 13) s["params"] = {{"flag", "win13click"}};
+    if (s["name"] == "pz20" && s["from"] == 2) s["params"] = {{"flag", "clickNum3_Corrected"}};
+  }
   json labels = {{"pg1", 2}, {"zoom1", 3}, {"zoom2", 4}, {"zoom3", 5}, {"zoom4", 6}, {"zoom5", 7},
                  {"zoom6", 8}, {"pg2", 9},   {"pg3", 10},  {"pg4", 11},  {"pg5", 12},  {"pg6", 13},
                  {"pg7", 14},  {"main", 15}};
@@ -107,7 +176,8 @@ inline json gameLibrary() {
       {"class", "GameScreen"},
       {"frames", 15},
       {"labels", labels},
-      {"layers", json::array({json{{"items", scene}}, json{{"items", json::array({at("inventary", "Inventory", 706, 100, 1, 15)})}}})}};
+      {"layers", json::array({json{{"items", scene}}, json{{"items", json::array({at("iner", "Iner", 0, 0, 1, 15)})}},
+                              json{{"items", json::array({at("inventary", "Inventory", 706, 100, 1, 15)})}}})}};
   return json{{"art", art}, {"symbols", symbols}};
 }
 

@@ -64,59 +64,56 @@ def _scales(s, d):
     s.path(d, "none", None, STONE[2], 1.1)
 
 
-def _peg(s, x, y, ang=0):
-    """the stone dowel that fits the part into the tortoise's body"""
-    s.push(f"rotate({ang} {x} {y})")
-    s.shape(rrect(x - 5, y - 7, 10, 8, 2), lin(s, "#a8ae8a", "#6e7a58", 0, 0, 100, 0), sw=1.1)
-    s.path(f"M{x - 5} {y - 4}H{x + 5}", "none", None, STONE[2], 0.9)
-    s.pop()
-
-
-def _leg(s, ang, length, claws, ring):
-    """a stubby scaly stone leg, drawn pointing right from its broken stump at x = 0 and turned"""
-    L = length
-    s.push(f"translate(30 30) rotate({ang}) translate({-L / 2 - 2} 0)")
-    # the dowel sticking out of the stump
-    s.shape(rrect(-7, -4.5, 9, 9, 2), lin(s, "#b4ba96", "#6e7a58"), sw=1.1)
-    d = (f"M0 -10Q{L * 0.4} -12 {L * 0.7} -9Q{L * 0.95} -7 {L + 2} -1Q{L + 4} 6 {L - 1} 10"
-         f"Q{L * 0.75} 13 {L * 0.55} 10Q{L * 0.3} 9 0 10L2 6L-1 2L2 -2L-1 -6Z")
-    # claws first so the foot overlaps their roots
-    for i in range(claws):
-        t = (i + 0.5) / claws
-        y = -6 + t * 15
-        x = L + 1.5 - abs(t - 0.5) * 7
-        s.shape(f"M{f(x - 1)} {f(y - 2.4)}L{f(x + 4.2)} {f(y)}L{f(x - 1)} {f(y + 2.4)}Z", "#f0e8c8", sw=1)
-    s.shape(d, lin(s, STONE[0], STONE[2], 0, 0, 0, 100, STONE[1]))
-    # scale plates
+def _leg(s, ang, top, wide, nails, ring):
+    """a stumpy stone leg seen from the front, broken off at the top (its rough face shows)"""
+    s.push(f"rotate({ang} 30 32)")
+    hw = wide / 2
+    d = (f"M{30 - hw + 1} {top}Q{30 - hw} {top + 14} {30 - hw + 3} {top + 22}Q{30 - hw - 3} {top + 27} {30 - hw - 3} {top + 31}"
+         f"Q{30 - hw - 3} {top + 36} 30 {top + 36}Q{30 + hw + 3} {top + 36} {30 + hw + 3} {top + 31}"
+         f"Q{30 + hw + 3} {top + 27} {30 + hw - 3} {top + 22}Q{30 + hw} {top + 14} {30 + hw - 1} {top}Z")
+    s.shape(d, lin(s, STONE[0], STONE[2], 0, 0, 100, 30, STONE[1]))
+    # scale plates in rows of scallops
     sc = ""
-    for row, y in enumerate((-4.5, 1.5)):
-        for i in range(4):
-            x = 7 + i * (L * 0.62 / 3) + row * 3
-            sc += circ(x, y, 2.8)
-    s.path(sc, "#d4dab8", 0.55, STONE[2], 0.9)
-    s.path(f"M{L * 0.72} 9Q{L * 0.82} 3 {L * 0.76} -7", "none", None, STONE[2], 1.1)
+    for row in range(3):
+        y = top + 6 + row * 6.5
+        n = 3 if row % 2 == 0 else 4
+        w = (wide - 6) / 3.5
+        x0 = 30 - (n * w) / 2
+        sc += f"M{f(x0)} {f(y)}"
+        for i in range(n):
+            sc += f"q{f(w / 2)} {f(w * 0.8)} {f(w)} 0"
+    s.path(sc, "none", None, STONE[2], 1.1)
+    s.path(f"M{30 - hw - 1} {top + 28}Q30 {top + 31} {30 + hw + 1} {top + 28}", "none", None, STONE[2], 1)
+    # nails along the front of the foot
+    for i in range(nails):
+        x = 30 + (i - (nails - 1) / 2) * (wide + 2) / nails
+        s.shape(ell(x, top + 35.5, 2.2, 2.6), "#f0e8c8", sw=0.9)
     if ring:
-        s.path(f"M{L * 0.3} -10.5Q{L * 0.34} 0 {L * 0.3} 10", "none", None, "#e8c25a", 1.8)
-    s.shine(f"M3 -8Q{L * 0.4} -11 {L * 0.7} -7.5Q{L * 0.4} -8 4 -5Z", 0.5)
+        s.path(f"M{30 - hw + 0.5} {top + 10.5}Q30 {top + 14} {30 + hw - 0.5} {top + 10.5}", "none", None, "#e8c25a", 2)
+    s.shine(f"M{30 - hw + 3} {top + 4}Q{30 - hw + 2} {top + 14} {30 - hw + 5} {top + 20}Q{30 - hw + 5} {top + 12} {30 - hw + 6} {top + 4}Z", 0.5)
+    # the broken face
+    s.shape(ell(30, top, hw - 1, 3.6), lin(s, "#e8ecd4", "#a8b08c"), sw=1.1)
+    s.path(f"M{30 - 4} {top - 1}L30 {top + 1}L{30 + 5} {top - 1.5}M30 {top + 1}L{31} {top + 3}", "none", None, STONE[2], 0.8)
     s.pop()
 
 
 def item_19(s):
-    """front leg: long, foot and five claws down to the left"""
-    _leg(s, 128, 34, 5, False)
+    """front leg: slender, leaning left, five nails"""
+    _leg(s, -14, 12, 19, 5, False)
 
 
 def item_20(s):
-    """back leg: stubby, foot and four claws down to the right, a gold ring carved round it"""
-    _leg(s, 52, 28, 4, True)
+    """back leg: stout, leaning right, four nails and a carved gold ring"""
+    _leg(s, 14, 14, 23, 4, True)
 
 
 def item_21(s):
     """head: a smiling stone tortoise head on its neck"""
-    _peg(s, 13, 38, -80)
-    neck = "M14 32Q22 30 28 27L33 40Q24 44 14 45Z"
+    neck = "M12 31Q22 29 28 26L33 40Q24 44 12 46Z"
     s.shape(neck, lin(s, STONE[1], STONE[2]))
-    _scales(s, "M18 33Q20 38 18 44M23 31Q26 36 24 42")
+    _scales(s, "M18 31Q20 37 18 45M23 29.5Q26 35 24 42")
+    s.shape(ell(12, 38.5, 3.4, 7.6), lin(s, "#e8ecd4", "#a8b08c"), sw=1.1)
+    s.path("M11 35L13 38L11.5 42", "none", None, STONE[2], 0.8)
     head = "M26 22Q30 11 42 11Q54 12 54 24Q54 35 44 39Q34 42 29 37Q25 32 26 22Z"
     s.shape(head, lin(s, STONE[0], STONE[2], 10, 0, 80, 100, STONE[1]))
     # eye, smile, nostril

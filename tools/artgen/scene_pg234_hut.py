@@ -4,11 +4,11 @@ import random
 
 from scene_pg234_kit import (SVG, f, smooth, dots_d, palm, leaf, bush, drum, glow, shade, plank_wall, plank_floor,
                              thatch_ceiling, beam, post, rope_bind, hook, peg, jar, bowl, rope_coil, mallet, chisel,
-                             basket, drum_shell, hide, beetle, beetle_outline, rrect_d, art, sym, K, INK)
+                             basket, drum_shell, hide, beetle, beetle_outline, rrect_d, ring, art, sym, K, INK)
 
 # Where things stand in the hut (stage coordinates).
-BOARD = (360, 160)            # the leaf board's centre
-BOARD_W, BOARD_H = 300, 160
+BOARD = (360, 152)            # the leaf board's centre
+BOARD_W, BOARD_H = 300, 150
 BEETLE_DX = 112               # slots 52 x 52, 60 px apart: one dropped beetle never covers two
 BEETLE_SLOTS = {26: (-BEETLE_DX, 4), 27: (0, -6), 28: (BEETLE_DX, 4)}
 SHELF = (556, 88, 686, 222)   # the shelf that opens the close-up
@@ -65,8 +65,8 @@ def workbench(s):
     s.path(f"M{f(x0 - 6)} {f(top)}L{f(x1 + 6)} {f(top)}L{f(x1 + 2)} {f(top - 12)}L{f(x0 - 2)} {f(top - 12)}Z", s.lin([(0, "#c98446"), (100, "#a8683a")]))
     s.rect(x0 - 6, top, x1 - x0 + 12, 12, s.lin([(0, "#8a4a24"), (100, "#5e3218")]), rx=2)
     # a drum in the making and one waiting for its skin
-    drum_shell(s, 300, top - 4, 62, 66, cut=True)
-    drum_shell(s, 372, top - 6, 40, 44, body=("#c98446", "#8a4a24"))
+    drum_shell(s, 300, top - 4, 58, 52, cut=True)
+    drum_shell(s, 370, top - 6, 38, 38, body=("#c98446", "#8a4a24"))
     # tools and shavings
     mallet(s, 420, top - 8, 42, -12)
     chisel(s, 236, top - 8, 34, -8)
@@ -106,7 +106,7 @@ def pg2_bg(lib):
     plank_wall(s, 0, 60, 800, 366, pw=52, seed=21)
     # warm light on the wall from the room, darker corners
     glow(s, 360, 230, 380, "#ffc47a", 0.35, rx=420, ry=260)
-    shade(s, 0, 60, 120, 366, op0=0.35, op1=0.0, vertical=False)
+    shade(s, 0, 60, 60, 366, op0=0.3, op1=0.0, vertical=False)
     shade(s, 560, 60, 800, 366, op0=0.0, op1=0.35, vertical=False)
     shade(s, 0, 60, 800, 130, op0=0.45, op1=0.0)
     # skirting and floor
@@ -116,14 +116,12 @@ def pg2_bg(lib):
     # the woven mat in the middle of the floor
     s.ellipse(380, 428, 210, 36, "#1a0c06", 0.2)
     s.ellipse(380, 424, 206, 34, s.lin([(0, "#d8b070"), (100, "#b08848")]))
-    d = ""
     for r in (0.82, 0.64, 0.46, 0.28):
-        d += f"M{f(380 - 206 * r)} 424a{f(206 * r)} {f(34 * r)} 0 1 0 {f(412 * r)} 0a{f(206 * r)} {f(34 * r)} 0 1 0 {f(-412 * r)} 0"
-    s.path(d, stroke="#8a6a3a", sw=2, extra=' stroke-dasharray="8 5"')
+        ring(s, 380, 424, 206 * r, 34 * r, "#8a6a3a", 2, dash=(8, 5))
     s.ellipse(380, 424, 206, 34, "none", stroke="#c2553a", sw=3)
     # the window: frame, view, sill and the light it throws
     wx0, wy0, wx1, wy1 = 44, 92, 160, 200
-    s.rect(wx0 - 10, wy0 - 10, wx1 - wx0 + 20, wy1 - wy0 + 20, "#1a0c06", 0.3)
+    s.rect(wx0 - 6, wy0 - 4, wx1 - wx0 + 20, wy1 - wy0 + 22, "#1a0c06", op=0.3, rx=4)
     window_view(s, wx0, wy0, wx1, wy1)
     for xx in ((wx0 + wx1) / 2,):
         s.path(f"M{f(xx)} {f(wy0)}V{f(wy1)}", stroke="#a0703a", sw=5)
@@ -133,7 +131,8 @@ def pg2_bg(lib):
     for cx, cy in ((wx0 - 8, wy0 - 8), (wx1 + 8, wy0 - 8), (wx0 - 8, wy1 + 8), (wx1 + 8, wy1 + 8)):
         rope_bind(s, cx, cy, 16, 16)
     s.path(f"M{f(wx0 - 18)} {f(wy1 + 10)}H{f(wx1 + 18)}L{f(wx1 + 14)} {f(wy1 + 20)}H{f(wx0 - 14)}Z", s.lin([(0, "#c98446"), (100, "#7a4424")]))
-    s.path(f"M{f(wx0 + 4)} {f(wy1 + 22)}L{f(wx1 - 4)} {f(wy1 + 22)}L{f(wx1 + 150)} 470L{f(wx0 + 40)} 470Z", "#fff2c8", 0.12)
+    s.path(f"M{f(wx0 + 4)} {f(wy1 + 22)}L{f(wx1 - 4)} {f(wy1 + 22)}L{f(wx1 + 150)} 470L{f(wx0 + 40)} 470Z",
+           s.lin([(0, "#ffe8b0", 0.22), (100, "#ffe8b0", 0.0)]))
     # ceiling beam with the lantern hooks and the board's peg
     beam(s, 0, 58, 800, 14)
     for bx in (120, 600):
@@ -153,9 +152,15 @@ def pg2_bg(lib):
     drum_shell(s, 618, 428, 36, 40, body=("#c47a44", "#84421e"))
     basket(s, 676, 440, 36, 30)
     workbench(s)
-    # a stack of hides and a drum on the left floor
-    for i, (x, y, c) in enumerate(((240, 448, "#d8b880"), (246, 440, "#e8cc98"), (238, 432, "#c8a470"))):
-        s.path(f"M{f(x - 40)} {f(y)}Q{f(x)} {f(y - 10)} {f(x + 40)} {f(y)}Q{f(x)} {f(y + 8)} {f(x - 40)} {f(y)}Z", c, stroke="#8a6a3a", sw=1)
+    # a rolled hide and drum hoops on the floor
+    s.ellipse(236, 452, 44, 8, "#1a0c06", 0.25)
+    s.rect(200, 428, 70, 22, s.lin([(0, "#f0d6a0"), (100, "#b89060")]), rx=11)
+    s.ellipse(268, 439, 7, 11, "#e8cc98", stroke="#a07848", sw=1.2)
+    s.path("M268 433q4 2 0 6q-3 2 0 5", stroke="#a07848", sw=1.2)
+    s.path("M208 430q4 10 0 20M222 429q4 10 0 21", stroke="#c4a068", sw=1.5)
+    for i, (hx, hy) in enumerate(((150, 446), (158, 436))):
+        ring(s, hx, hy, 26, 7, "#8a4a24", 4)
+        ring(s, hx, hy - 1, 26, 7, "#c98446", 2)
     drum(s, 524, 462, 46, 52, body=("#c2553a", "#7e2e22"))
     # a soft vignette
     shade(s, 0, 400, 800, 480, op0=0.0, op1=0.35)
@@ -298,3 +303,81 @@ def pg2(lib):
         sym("NavLeft", 36, 416, name="pg1"),
     ]
     return {"frame": 9, "label": "pg2", "items": items}
+
+
+# ---------------------------------------------------------------- the shelf close-up (zoom3)
+SHELF_TOP, SHELF_LOW = 206, 392      # the top surfaces of the two planks
+ZOOM3_BOX_SPOT = (60, 62, 250, 140)   # the sliding box stands here (a later puzzle)
+ZOOM3_LOCK_SPOT = (350, 248, 270, 140)  # the shelf lock stands here (a later puzzle)
+
+
+def shelf_plank(s, x0, x1, y, depth=16, front=14):
+    s.rect(x0, y + front, x1 - x0, 10, "#1a0c06", op=0.35)
+    s.path(f"M{f(x0)} {f(y)}L{f(x1)} {f(y)}L{f(x1 - 6)} {f(y - depth)}L{f(x0 + 6)} {f(y - depth)}Z", s.lin([(0, "#9a5e32"), (100, "#c98446")]))
+    s.rect(x0 - 4, y, x1 - x0 + 8, front, s.lin([(0, "#b0703a"), (100, "#6e3c1e")]), rx=3)
+    s.path(f"M{f(x0 + 20)} {f(y + 5)}Q{f((x0 + x1) / 2)} {f(y + 3)} {f(x1 - 30)} {f(y + 6)}", stroke="#5e3218", sw=1.2, extra=' stroke-opacity="0.6"')
+
+
+def bracket(s, x, y):
+    s.path(f"M{f(x - 10)} {f(y)}L{f(x + 10)} {f(y)}L{f(x + 10)} {f(y + 16)}Q{f(x + 8)} {f(y + 52)} {f(x - 10)} {f(y + 60)}Z",
+           s.lin([(0, "#8a4a24"), (100, "#5e3218")]))
+    s.circle(x, y + 14, 3, "#3a2010")
+
+
+def zoom3_bg(lib):
+    s = SVG(800, 480)
+    plank_wall(s, 0, 0, 800, 480, pw=92, cols=("#b0703e", "#935a32", "#6e3c1e"), seed=31)
+    glow(s, 300, 220, 360, "#ffd08a", 0.35, rx=460, ry=300)
+    shade(s, 560, 0, 800, 480, op0=0.0, op1=0.4, vertical=False)
+    shade(s, 0, 0, 800, 70, op0=0.35, op1=0.0)
+    # the shelf unit: side boards and a back rail
+    for x in (30, 668):
+        s.rect(x - 14 + 6, 0, 28, 480, "#1a0c06", op=0.3)
+        s.rect(x - 14, 0, 28, 480, s.lin([(0, "#6e3c1e"), (50, "#a8683a"), (100, "#6e3c1e")], 0, 0, 100, 0), rx=5)
+        for yy in (SHELF_TOP + 24, SHELF_LOW + 24):
+            s.circle(x, yy, 3, "#3a2010")
+    # a sprig of dried herbs hanging from the upper rail
+    s.path("M330 0V22", stroke="#8a6a3a", sw=2)
+    for i, ang in enumerate((70, 90, 110, 80, 100)):
+        r = math.radians(ang)
+        s.path(f"M330 22Q{f(330 + math.cos(r) * 20)} {f(22 + math.sin(r) * 24)} {f(330 + math.cos(r) * 30)} {f(22 + math.sin(r) * 52)}",
+               stroke=("#7a8a3a" if i % 2 else "#9aa04a"), sw=3)
+    # --- the top shelf: on the right, jars and a small drum; the left is kept for the sliding box
+    shelf_plank(s, 18, 682, SHELF_TOP)
+    for bx in (120, 560):
+        bracket(s, bx, SHELF_TOP + 14)
+    st = SHELF_TOP - 6
+    jar(s, 400, st, 62, 90, cols=("#c96a3e", "#8a3e22"), band="#f0d6a0", lid="#7a3e20")
+    jar(s, 462, st, 44, 58, cols=("#3f8a68", "#1f5a44"), band="#e8c25a")
+    drum(s, 622, st, 46, 56, shadow=True)
+    # --- the lower shelf: the tile picture, a bowl of beads, a rope coil
+    shelf_plank(s, 18, 682, SHELF_LOW)
+    for bx in (120, 560):
+        bracket(s, bx, SHELF_LOW + 14)
+    sl = SHELF_LOW - 6
+    bowl(s, 250, sl, 84, fill="#5a2e14")
+    rnd = random.Random(3)
+    for c in ("#e8c25a", "#2f8f8a", "#c2553a", "#f0e2c0"):
+        d = ""
+        for _ in range(7):
+            d += dots_d(250 + rnd.uniform(-30, 30), sl - 36 + rnd.uniform(-4, 4), 3.6)
+        s.path(d, c, stroke="#3a1e0e", sw=0.6)
+    rope_coil(s, 640, sl, 60)
+    # a woven bag hanging under the shelf
+    s.path("M218 406Q204 430 212 470M242 406Q256 430 248 470", stroke="#8a6a3a", sw=2)
+    s.path("M196 440Q194 480 230 482Q266 480 264 440Q230 430 196 440Z", s.lin([(0, "#d8b070"), (100, "#a87a40")]))
+    s.path("M198 452Q230 446 262 452M199 464Q230 458 261 464", stroke="#c2553a", sw=2.4)
+    s.path(dots_d(212, 458, 2) + dots_d(230, 458, 2) + dots_d(248, 458, 2), "#2f8f8a")
+    shade(s, 0, 420, 800, 480, op0=0.0, op1=0.35)
+    return lib.add("zoom3_bg", s)
+
+
+def zoom3(lib):
+    bg = zoom3_bg(lib)
+    items = [
+        art(bg),
+        sym("Pickup_28", 540, SHELF_TOP - 30, name="p_28", scale=1.0, rotation=-14),
+        sym("Pickup_13", 130, SHELF_LOW - 44, name="p_13", scale=1.2, rotation=-6),
+        sym("NavDown", 350, 445, name="downbtn"),
+    ]
+    return {"frame": 5, "label": "zoom3", "items": items}

@@ -7,6 +7,7 @@ import json
 import math
 import os
 import random
+import re
 import sys
 
 sys.path.insert(0, "/work/main/tools/artgen")
@@ -109,11 +110,93 @@ def glow(s, cx, cy, r, col="#ffd27a", op=0.6, rx=None, ry=None):
 
 
 def ring(s, cx, cy, rx, ry, col, sw, op=1.0, dash=None):
-    """an ellipse outline with its own stroke opacity"""
+    """an ellipse outline with its own stroke opacity; dash=(on, off) draws it dashed"""
     extra = f' stroke-opacity="{op}"' if op < 1 else ""
     if dash:
-        extra += f' stroke-dasharray="{dash}"'
+        n = 96
+        pts = [(cx + rx * math.cos(2 * math.pi * i / n), cy + ry * math.sin(2 * math.pi * i / n)) for i in range(n + 1)]
+        s.path(dash_d(pts, *dash), stroke=col, sw=sw, extra=extra)
+        return
     s.path(f"M{f(cx - rx)} {f(cy)}a{f(rx)} {f(ry)} 0 1 0 {f(2 * rx)} 0a{f(rx)} {f(ry)} 0 1 0 {f(-2 * rx)} 0", stroke=col, sw=sw, extra=extra)
+
+
+# nanosvg sometimes floods a whole region after a long stroke-dasharray path, so dashes are
+# drawn as separate short segments instead.
+def dash_d(pts, on, off):
+    d = ""
+    pos, drawing, left = 0.0, True, on
+    cur = [pts[0]]
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        seg = math.hypot(x1 - x0, y1 - y0)
+        t0 = 0.0
+        while seg - t0 > 1e-6:
+            step = min(left, seg - t0)
+            t1 = t0 + step
+            px, py = x0 + (x1 - x0) * t1 / seg, y0 + (y1 - y0) * t1 / seg
+            if drawing:
+                cur.append((px, py))
+            left -= step
+            t0 = t1
+            if left <= 1e-6:
+                if drawing and len(cur) > 1:
+                    d += "M" + "L".join(f"{f(x)} {f(y)}" for x, y in cur)
+                drawing = not drawing
+                left = on if drawing else off
+                cur = [(px, py)]
+    if drawing and len(cur) > 1:
+        d += "M" + "L".join(f"{f(x)} {f(y)}" for x, y in cur)
+    return d
+
+
+def sample_d(d, step=2.0):
+    """points along a path of absolute M, L, Q, C and Z commands"""
+    toks = re.findall(r"[MLQCZ]|-?[0-9.]+", d)
+    pts, i, cmd, start = [], 0, None, None
+    cur = (0.0, 0.0)
+
+    def num():
+        nonlocal i
+        v = float(toks[i])
+        i += 1
+        return v
+    while i < len(toks):
+        if toks[i] in "MLQCZ":
+            cmd = toks[i]
+            i += 1
+            if cmd == "Z":
+                if start:
+                    pts.append(start)
+                    cur = start
+                continue
+        if cmd == "M":
+            cur = (num(), num())
+            start = cur
+            pts.append(cur)
+            cmd = "L"
+        elif cmd == "L":
+            cur = (num(), num())
+            pts.append(cur)
+        elif cmd == "Q":
+            c, e = (num(), num()), (num(), num())
+            n = 12
+            for k in range(1, n + 1):
+                pts.append(qb(cur, c, e, k / n))
+            cur = e
+        elif cmd == "C":
+            c1, c2, e = (num(), num()), (num(), num()), (num(), num())
+            n = 14
+            for k in range(1, n + 1):
+                u = k / n
+                a, b, c, dd = (1 - u) ** 3, 3 * (1 - u) ** 2 * u, 3 * (1 - u) * u * u, u ** 3
+                pts.append((a * cur[0] + b * c1[0] + c * c2[0] + dd * e[0], a * cur[1] + b * c1[1] + c * c2[1] + dd * e[1]))
+            cur = e
+    return pts
+
+
+def dashed(s, d, col, sw, on, off, op=1.0):
+    """a dashed outline of a path (absolute commands)"""
+    extra = f' stroke-opacity="{op}"' if op < 1 else ""
+    s.path(dash_d(sample_d(d), on, off), stroke=col, sw=sw, extra=extra)
 
 
 def shade(s, x0, y0, x1, y1, col="#1a0c06", op0=0.0, op1=0.5, vertical=True):
@@ -297,18 +380,25 @@ def jar(s, x, y, w, h, cols=("#c96a3e", "#8a3e22"), band="#f0d6a0", lid=None, sh
 
 
 def bowl(s, x, y, w, cols=("#c98446", "#7a431f"), fill=None):
-    s.ellipse(x, y, w * 0.5, w * 0.08, "#1a0c06", 0.25)
-    if fill:
-        s.ellipse(x, y - w * 0.26, w * 0.44, w * 0.08, fill)
-    s.path(f"M{f(x - w / 2)} {f(y - w * 0.26)}Q{f(x - w * 0.45)} {f(y)} {f(x)} {f(y)}Q{f(x + w * 0.45)} {f(y)} {f(x + w / 2)} {f(y - w * 0.26)}"
-           f"Q{f(x)} {f(y - w * 0.14)} {f(x - w / 2)} {f(y - w * 0.26)}Z", s.lin([(0, cols[0]), (100, cols[1])]))
+    """a round bowl standing at (x, y); fill colours what is heaped inside"""
+    h = w * 0.42
+    s.ellipse(x, y, w * 0.46, w * 0.08, "#1a0c06", 0.25)
+    top = y - h
+    s.path(f"M{f(x - w / 2)} {f(top)}C{f(x - w / 2)} {f(y - h * 0.2)} {f(x - w * 0.25)} {f(y)} {f(x)} {f(y)}"
+           f"C{f(x + w * 0.25)} {f(y)} {f(x + w / 2)} {f(y - h * 0.2)} {f(x + w / 2)} {f(top)}Z",
+           s.lin([(0, cols[1]), (40, cols[0]), (100, cols[1])], 0, 0, 100, 0))
+    s.path(f"M{f(x - w * 0.42)} {f(top + h * 0.4)}Q{f(x)} {f(top + h * 0.62)} {f(x + w * 0.42)} {f(top + h * 0.4)}", stroke="#f0d6a0", sw=max(1, w * 0.03))
+    s.ellipse(x, top, w / 2, w * 0.1, cols[1])
+    s.ellipse(x, top + 1, w * 0.44, w * 0.075, fill or "#3a1e0e")
 
 
 def rope_coil(s, x, y, w, col=("#e0c084", "#a8804a")):
-    s.ellipse(x, y, w * 0.55, w * 0.12, "#1a0c06", 0.25)
-    for i in range(4):
-        s.ellipse(x, y - w * 0.06 - i * w * 0.07, w * (0.5 - i * 0.02), w * 0.13, col[1 - i % 2], stroke="#7a5a2a", sw=1)
-    s.ellipse(x, y - w * 0.3, w * 0.2, w * 0.05, "#5a3a1a")
+    """a coil of rope lying at (x, y)"""
+    s.ellipse(x, y, w * 0.55, w * 0.14, "#1a0c06", 0.25)
+    for i in range(5):
+        s.ellipse(x, y - w * 0.08 - i * w * 0.1, w * (0.5 - i * 0.015), w * 0.15, col[i % 2], stroke="#7a5a2a", sw=1.2)
+    s.ellipse(x, y - w * 0.48, w * 0.22, w * 0.06, "#5a3a1a")
+    s.path(f"M{f(x + w * 0.45)} {f(y - w * 0.45)}Q{f(x + w * 0.62)} {f(y - w * 0.2)} {f(x + w * 0.5)} {f(y)}", stroke=col[0], sw=w * 0.07)
 
 
 def mallet(s, x, y, ln, ang, head=("#a0612f", "#6b3a1c")):
@@ -347,26 +437,33 @@ def basket(s, x, y, w, h, cols=("#d8b070", "#a87a40", "#7a5428")):
 
 
 def drum_shell(s, x, y, w, h, body=("#b86a3a", "#7a3e20"), open_top=True, cut=False):
-    """a drum in the making: carved body, open top showing the hollow"""
-    s.ellipse(x, y, w * 0.6, w * 0.13, "#1a0c06", 0.28)
+    """a goblet drum in the making: carved body, no skin yet, the hollow showing"""
+    s.ellipse(x, y, w * 0.5, w * 0.11, "#1a0c06", 0.28)
     top = y - h
     ew = w / 2
-    eh = w * 0.16
+    eh = w * 0.15
     bg = s.lin([(0, body[1]), (35, body[0]), (60, body[0]), (100, body[1])], 0, 0, 100, 0)
-    s.path(f"M{f(x - ew)} {f(top)}C{f(x - ew * 0.8)} {f(top + h * 0.45)} {f(x - ew * 0.7)} {f(top + h * 0.7)} {f(x - ew * 0.8)} {f(y)}"
-           f"Q{f(x)} {f(y + eh * 1.2)} {f(x + ew * 0.8)} {f(y)}C{f(x + ew * 0.7)} {f(top + h * 0.7)} {f(x + ew * 0.8)} {f(top + h * 0.45)} {f(x + ew)} {f(top)}Z", bg)
-    d = ""
-    for i in range(1, 6):
-        xx = x - ew * 0.8 + i * ew * 1.6 / 6
-        d += f"M{f(xx)} {f(top + eh)}L{f(x + (xx - x) * 0.85)} {f(y - 2)}"
-    s.path(d, stroke=body[1], sw=1.2, extra=' stroke-opacity="0.7"')
+    wy = top + h * 0.52     # the waist
+    s.path(f"M{f(x - ew)} {f(top)}C{f(x - ew)} {f(top + h * 0.3)} {f(x - ew * 0.45)} {f(wy - h * 0.08)} {f(x - ew * 0.36)} {f(wy)}"
+           f"C{f(x - ew * 0.36)} {f(wy + h * 0.2)} {f(x - ew * 0.62)} {f(y - h * 0.08)} {f(x - ew * 0.66)} {f(y)}"
+           f"Q{f(x)} {f(y + eh)} {f(x + ew * 0.66)} {f(y)}C{f(x + ew * 0.62)} {f(y - h * 0.08)} {f(x + ew * 0.36)} {f(wy + h * 0.2)} {f(x + ew * 0.36)} {f(wy)}"
+           f"C{f(x + ew * 0.45)} {f(wy - h * 0.08)} {f(x + ew)} {f(top + h * 0.3)} {f(x + ew)} {f(top)}Z", bg)
+    # carved bands: a zigzag round the bowl and rings at the foot
+    zz = []
+    for i in range(11):
+        u = i / 10
+        zz.append((x - ew * 0.86 + u * ew * 1.72, top + h * (0.1 if i % 2 == 0 else 0.24)))
+    s.path("M" + " ".join(f"{f(a)} {f(b)}" for a, b in zz), stroke=body[1], sw=max(1.2, w * 0.04))
+    s.path(f"M{f(x - ew * 0.4)} {f(wy + h * 0.04)}Q{f(x)} {f(wy + h * 0.1)} {f(x + ew * 0.4)} {f(wy + h * 0.04)}"
+           f"M{f(x - ew * 0.55)} {f(y - h * 0.14)}Q{f(x)} {f(y - h * 0.06)} {f(x + ew * 0.55)} {f(y - h * 0.14)}",
+           stroke=body[1], sw=max(1.2, w * 0.035))
     if cut:
-        s.path(f"M{f(x - ew * 0.75)} {f(top + h * 0.55)}Q{f(x)} {f(top + h * 0.55 + eh * 1.4)} {f(x + ew * 0.75)} {f(top + h * 0.55)}",
+        s.path(f"M{f(x - ew * 0.9)} {f(top + h * 0.32)}Q{f(x)} {f(top + h * 0.32 + eh * 1.3)} {f(x + ew * 0.9)} {f(top + h * 0.32)}",
                stroke="#f0c890", sw=2, extra=' stroke-opacity="0.8"')
     s.ellipse(x, top, ew, eh, body[1])
     if open_top:
         s.ellipse(x, top + 1, ew * 0.84, eh * 0.72, s.lin([(0, "#1e0e06"), (100, "#4a2612")]))
-    s.path(f"M{f(x - ew * 0.6)} {f(top + h * 0.2)}Q{f(x - ew * 0.62)} {f(top + h * 0.55)} {f(x - ew * 0.5)} {f(y - h * 0.12)}",
+    s.path(f"M{f(x - ew * 0.72)} {f(top + h * 0.12)}Q{f(x - ew * 0.62)} {f(top + h * 0.36)} {f(x - ew * 0.3)} {f(wy)}",
            stroke="#ffffff", sw=max(1.5, w * 0.05), extra=' stroke-opacity="0.2"')
 
 
@@ -423,8 +520,7 @@ def beetle_outline(s, cx, cy, size, rot=0, col="#f6e8c0", op=0.85):
     s.path("M-14 -8Q-15 -12 -8 -12H8Q15 -12 14 -8L13 14Q10 23 0 24Q-10 23 -13 14Z", "#1a2a14", 0.35)
     s.ellipse(0, -16, 8, 6, "#1a2a14", 0.35)
     s.path(legs, stroke=col, sw=2.2, extra=f' stroke-opacity="{op}"')
-    s.path("M-14 -8Q-15 -12 -8 -12H8Q15 -12 14 -8L13 14Q10 23 0 24Q-10 23 -13 14Z", "none", stroke=col, sw=2.2,
-           extra=f' stroke-opacity="{op}" stroke-dasharray="5 3"')
+    dashed(s, "M-14 -8Q-15 -12 -8 -12L8 -12Q15 -12 14 -8L13 14Q10 23 0 24Q-10 23 -13 14Z", col, 2.2, 5, 3, op)
     ring(s, 0, -16, 8, 6, col, 2, op)
     s.end()
 
@@ -500,7 +596,7 @@ def mask_silhouette(s, kind, cx, cy, k=1.0, col="#2a140a", rim="#f0d6a0"):
     s.group(f"translate({f(cx)} {f(cy)}) scale({k:.3f})")
     d = mask_outline(kind)
     s.path(d, col, 0.6)
-    s.path(d, "none", stroke=rim, sw=2.2 / k * 1.2, extra=' stroke-opacity="0.85" stroke-dasharray="6 4"')
+    dashed(s, d, rim, 2.6 / k, 6 / k, 4 / k, 0.85)
     (ex0, ey), (ex1, _), er = MASK_EYES[kind]
     for ex in (ex0, ex1):
         s.ellipse(ex, ey, er + 1, er * 0.7, rim, 0.35)

@@ -342,3 +342,37 @@ def carved_digits(s, text, x, y, h, gap=None, groove="#2e3a2a", fill="#ffd460", 
         s.path(d, stroke=fill, sw=sw * 0.85)
         if rot:
             s.end()
+
+
+# ---------------------------------------------------------------- art drawn in stage coordinates
+def canvas(x0, y0, w, h):
+    """an SVG covering the stage box (x0, y0, w, h); draw on it in stage coordinates"""
+    s = SVG(int(round(w)), int(round(h)))
+    s.group(f"translate({f(-x0)} {f(-y0)})")
+    s.origin = (x0, y0)
+    return s
+
+
+def put(lib, name, s, pivot=None, hit="none"):
+    """saves a canvas as art with its registration at the stage point pivot (default its
+    top-left corner); returns (name, x, y): where to place it so it sits where it was drawn"""
+    s.end()
+    x0, y0 = s.origin
+    px, py = pivot if pivot else (x0, y0)
+    lib.add_art(name, s, ox=px - x0, oy=py - y0, hit=hit)
+    return name, px, py
+
+
+def at(art, **kw):
+    """a placement of an art made by put(), at its drawn place"""
+    name, x, y = art
+    kw.setdefault("x", x)
+    kw.setdefault("y", y)
+    return A(name, **kw)
+
+
+def rotate_about(px, py, cx, cy, deg):
+    """point (px, py) turned by deg (clockwise on screen) about (cx, cy)"""
+    r = math.radians(deg)
+    dx, dy = px - cx, py - cy
+    return cx + dx * math.cos(r) - dy * math.sin(r), cy + dx * math.sin(r) + dy * math.cos(r)

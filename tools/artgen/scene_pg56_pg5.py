@@ -45,35 +45,70 @@ def sky(s):
     s.rect(gx - 15, gy - 22, 30, 22, "#7a8a7a")
 
 
+def canopy(s, x0, x1, ytop, ybot, cols, seed, r=(26, 40)):
+    """a mass of round tree crowns between x0 and x1, their tops near ytop, filled down to ybot"""
+    rnd = random.Random(seed)
+    d = ""
+    x = x0
+    while x < x1:
+        rr = rnd.uniform(*r)
+        y = ytop + rr + rnd.uniform(-10, 14)
+        d += dots_d(x, y, rr)
+        x += rr * 1.2
+    d += f"M{x0 - 30} {ytop + r[1]}H{x1 + 30}V{ybot}H{x0 - 30}Z"
+    s.path(d, s.lin([(0, cols[0]), (100, cols[1])]))
+    # sunlit crown tops
+    x = x0 + 10
+    d = ""
+    while x < x1:
+        rr = rnd.uniform(r[0] * 0.35, r[0] * 0.55)
+        d += dots_d(x, ytop + rr * 1.6 + rnd.uniform(-4, 10), rr)
+        x += rnd.uniform(40, 70)
+    s.path(d, cols[2], 0.5)
+
+
 def jungle(s):
     """the wall of jungle behind the far bank, with the overgrown path's mouth"""
-    rnd = random.Random(51)
-    s.path(ridge(0, 800, 200, [(60, 150), (160, 128), (260, 150), (330, 140), (470, 142), (560, 126), (700, 140)], 260),
-           s.lin([(0, "#3f8a4e"), (100, "#2a6a3e")]))
-    # leafy mounds
-    for x0, x1, y, r, cols in ((-20, 340, 170, 34, ("#4f9a52", "#2f7440")), (460, 820, 164, 34, ("#4f9a52", "#2f7440")),
-                               (-20, 330, 196, 30, ("#3f8446", "#24603a")), (470, 820, 192, 30, ("#3f8446", "#24603a"))):
-        d = ""
-        x = x0
-        while x < x1:
-            rr = r * rnd.uniform(0.75, 1.15)
-            d += dots_d(x, y + rnd.uniform(-8, 8), rr)
-            x += rr * 1.1
-        s.path(d, s.lin([(0, cols[0]), (100, cols[1])]))
-    # the path's mouth: a tunnel of light between the trees
     x0, x1, by = PATH_MOUTH
-    s.path(f"M{x0 - 10} {by + 4}C{x0 + 10} {by - 50} {x0 + 20} {by - 80} {x0 + 34} {by - 96}"
-           f"Q{(x0 + x1) / 2} {by - 112} {x1 - 34} {by - 96}C{x1 - 20} {by - 80} {x1 - 10} {by - 50} {x1 + 10} {by + 4}Z",
-           s.lin([(0, "#b8dca0"), (100, "#5f9a58")]))
-    s.path(f"M{x0 + 12} {by + 4}C{x0 + 40} {by - 30} {(x0 + x1) / 2 - 14} {by - 60} {(x0 + x1) / 2 - 4} {by - 92}"
-           f"L{(x0 + x1) / 2 + 6} {by - 92}C{(x0 + x1) / 2 + 14} {by - 60} {x1 - 40} {by - 30} {x1 - 12} {by + 4}Z",
+    canopy(s, -20, 350, 52, 230, ("#6aa870", "#3f7a50", "#9ccc88"), 3, (30, 46))
+    canopy(s, 450, 820, 40, 230, ("#6aa870", "#3f7a50", "#9ccc88"), 4, (30, 46))
+    # trunks between the crowns
+    for x, y0, w in ((70, 110, 12), (250, 120, 10), (520, 100, 12), (640, 110, 10)):
+        s.path(f"M{x - w / 2} 230L{x - w / 4} {y0}L{x + w / 4} {y0}L{x + w / 2} 230Z", "#4a3a28", 0.6)
+    canopy(s, -20, 345, 108, 240, ("#4f9a52", "#2a6a3e", "#7ab868"), 5, (24, 36))
+    canopy(s, 455, 820, 100, 240, ("#4f9a52", "#2a6a3e", "#7ab868"), 6, (24, 36))
+    # the path's mouth: a tunnel of light between the trees, the gate's silhouette far behind
+    mx = (x0 + x1) / 2
+    s.path(f"M{x0 - 12} {by + 4}C{x0 + 6} {by - 60} {x0 + 10} {by - 100} {mx - 26} {by - 112}"
+           f"Q{mx} {by - 118} {mx + 26} {by - 112}C{x1 - 10} {by - 100} {x1 - 6} {by - 60} {x1 + 12} {by + 4}Z",
+           s.lin([(0, "#2f6a40"), (100, "#1f4a30")]))
+    s.path(f"M{x0 + 14} {by + 4}C{x0 + 24} {by - 50} {mx - 30} {by - 90} {mx - 18} {by - 104}"
+           f"Q{mx} {by - 110} {mx + 18} {by - 104}C{mx + 30} {by - 90} {x1 - 24} {by - 50} {x1 - 14} {by + 4}Z",
+           s.rad([(0, "#f4f0c0"), (55, "#a8d090"), (100, "#4f8a58")], 50, 30, 70))
+    s.path(f"M{x0 + 30} {by + 4}C{x0 + 50} {by - 30} {mx - 10} {by - 70} {mx - 4} {by - 92}"
+           f"L{mx + 4} {by - 92}C{mx + 10} {by - 70} {x1 - 50} {by - 30} {x1 - 30} {by + 4}Z",
            s.lin([(0, "#f6e2b0"), (100, "#e0bc80")]))
-    s.path(f"M{(x0 + x1) / 2 - 4} {by - 92}Q{(x0 + x1) / 2 - 10} {by - 50} {x0 + 40} {by + 2}", stroke="#fff4d0", sw=2,
-           extra=' stroke-opacity="0.5"')
+    gx, gy = mx, by - 84
+    s.rect(gx - 14, gy - 18, 5, 18, "#8aa08a")
+    s.rect(gx + 9, gy - 18, 5, 18, "#8aa08a")
+    s.path(f"M{gx - 18} {gy - 17}Q{gx} {gy - 24} {gx + 18} {gy - 17}L{gx + 18} {gy - 21}Q{gx} {gy - 29} {gx - 18} {gy - 21}Z", "#8aa08a")
+    s.rect(gx - 9, gy - 15, 18, 15, "#7a9480")
     # big leaves hanging at the mouth's sides
-    for x, y, ln, ang in ((x0 - 6, by - 70, 60, 20), (x0 + 4, by - 40, 50, 50), (x1 + 6, by - 72, 60, 160),
-                          (x1 - 4, by - 44, 50, 130)):
+    for x, y, ln, ang in ((x0 - 6, by - 80, 64, 20), (x0 + 2, by - 44, 54, 50), (x1 + 6, by - 82, 64, 160),
+                          (x1 - 2, by - 46, 54, 130)):
         leaf(s, x, y, ln, ang, col=("#2c6b3a", "#58a050"), vein="#1f4f2c", slits=3)
+    # far bank bushes
+    for x, y, w, sd in ((40, 222, 110, 1), (150, 226, 90, 2), (260, 224, 100, 3), (520, 214, 80, 4)):
+        bush(s, x, y, w, cols=("#2f6b3a", "#5fa852"), seed=sd, n=5)
+    # vines hanging from the canopy
+    for x, y0, ln in ((120, 40, 90), (205, 60, 70), (300, 70, 60), (600, 30, 80)):
+        s.path(f"M{x} {y0}Q{x + 8} {y0 + ln / 2} {x - 2} {y0 + ln}", stroke="#3f7a3a", sw=2)
+        d = ""
+        for k in range(4):
+            yy = y0 + 14 + k * ln / 4.5
+            xx = x + 4 * math.sin(k)
+            d += f"M{xx} {yy}Q{xx + 8} {yy - 2} {xx + 10} {yy + 6}Q{xx + 2} {yy + 6} {xx} {yy}Z"
+        s.path(d, "#5fa852")
 
 
 def palms_front(s):
@@ -133,10 +168,14 @@ def pond(s):
     # banks
     s.path(ridge(0, 800, 214, [(120, 210), (300, 220), (500, 214), (700, 220)], 480),
            s.lin([(0, "#7ab860"), (30, "#68a654"), (100, "#4e8a44")]))
-    s.path(ridge(0, 800, 360, [(150, 350), (380, 366), (600, 352), (760, 362)], 480),
-           s.lin([(0, "#e8cc92"), (100, "#d0a86a")]))
-    # near grass edges on the sand
-    s.path(ridge(0, 800, 356, [(120, 340), (300, 352), (520, 346), (700, 352)], 372), "#5a9a4c", 0.9)
+    s.path(ridge(0, 800, 352, [(150, 344), (380, 356), (600, 346), (760, 354)], 480),
+           s.lin([(0, "#6aa854"), (100, "#4a8640")]))
+    # the footpath from the hall of masks to the stepping stones
+    s.path("M300 480C330 440 360 410 376 378L424 376C430 410 430 440 440 480Z", s.lin([(0, "#e8cc92"), (100, "#d0a86a")]))
+    s.path("M318 480C344 440 366 412 380 384", stroke="#f6e2b0", sw=3, extra=' stroke-opacity="0.7"')
+    # light on the grass
+    s.path("M460 360Q560 350 660 364Q560 380 460 360Z", "#9ccc78", 0.5)
+    s.path("M40 372Q140 362 240 378Q140 392 40 372Z", "#9ccc78", 0.4)
     # water
     outer = smooth([(x + (x - 420) * 0.03, y + (y - 290) * 0.08) for x, y in POND], closed=True)
     s.path(outer, "#7a6a4a")
@@ -277,7 +316,472 @@ def background(lib):
     return lib.add_art("pg5_bg", s, hit="box")
 
 
+# ================================================================ the stone tortoise
+TORT_STONE = ("#c4cab0", "#8a9880", "#56624e")
+HIP_BACK, HIP_FRONT, NECK = (165, 384), (300, 384), (338, 366)
+LEG_BOX = (54, 54, 27, 4)       # w, h, hip inside the box
+HEAD_BOX = (72, 58, 3, 40)      # w, h, neck base inside the box
+SHELL_CX, SHELL_RIM, SHELL_TOP = 235, 390, 298
+DIGIT_POS = [(160, 354, -10), (198, 347, -5), (235, 345, 0), (272, 347, 5), (310, 354, 10)]  # centre x, y, tilt
+
+
+def leg_path(hx, hy, lean=0, k=1.0):
+    """a stout tortoise leg from under the rim at (hx, hy) down to its foot, 47 below"""
+    L = 47 * k
+    def P(x, y):
+        return f"{hx + x + lean * y / L:.1f} {hy + y * k:.1f}"
+    return (f"M{P(-18, 0)}C{P(-20, 14)} {P(-15, 26)} {P(-14, 33)}C{P(-17, 39)} {P(-21, 43)} {P(-19, 47)}"
+            f"L{P(19, 47)}C{P(21, 43)} {P(16, 39)} {P(14, 33)}C{P(15, 24)} {P(19, 12)} {P(18, 0)}Z")
+
+
+def leg_shape(s, hx, hy, front, style="stone"):
+    """a stout stone leg hanging from its hip (hx, hy), foot on the ground about 47 below"""
+    lean = 4 if front else -4
+    d = leg_path(hx, hy, lean)
+    if style == "outline":
+        s.path(d, "#1e2a1a", 0.25)
+        s.path(d, stroke="#fff6dc", sw=2.2, extra=' stroke-dasharray="5 4" stroke-opacity="0.9"')
+        return
+    s.path(d, s.lin([(0, TORT_STONE[0]), (55, TORT_STONE[1]), (100, TORT_STONE[2])], 0, 0, 100, 60),
+           stroke="#4e5a46", sw=1.6)
+    # scales
+    d = ""
+    for cx, cy, r in ((-8, 10, 5), (3, 9, 5), (12, 12, 4), (-4, 20, 4.5), (7, 21, 4.5), (1, 30, 4)):
+        x, y = hx + cx + lean * cy / 47, hy + cy
+        d += f"M{x - r:.1f} {y:.1f}Q{x:.1f} {y + r * 1.3:.1f} {x + r:.1f} {y:.1f}"
+    s.path(d, stroke="#5a6652", sw=1.2)
+    # claws
+    for tx in (-12, -2, 8):
+        x = hx + tx + lean
+        s.path(f"M{x} {hy + 47}Q{x + 2} {hy + 40} {x + 6} {hy + 41}Q{x + 7} {hy + 44} {x + 5} {hy + 47}Z", "#eef0dc",
+               stroke="#4e5a46", sw=1)
+    s.path(f"M{hx - 12} {hy + 4}Q{hx - 15} {hy + 16} {hx - 10} {hy + 28}", stroke="#ffffff", sw=3, extra=' stroke-opacity="0.28"')
+    s.path(f"M{hx + 6} {hy + 34}Q{hx + 12} {hy + 30} {hx + 15} {hy + 38}Q{hx + 9} {hy + 41} {hx + 6} {hy + 34}Z", MOSS[0], 0.8)
+
+
+def head_path(nx, ny):
+    return (f"M{nx} {ny - 13}C{nx + 14} {ny - 17} {nx + 22} {ny - 30} {nx + 38} {ny - 34}"
+            f"C{nx + 56} {ny - 40} {nx + 70} {ny - 30} {nx + 68} {ny - 16}C{nx + 67} {ny - 6} {nx + 57} {ny - 1} {nx + 44} {ny - 3}"
+            f"C{nx + 32} {ny - 5} {nx + 22} {ny + 7} {nx} {ny + 13}Z")
+
+
+def head_shape(s, nx, ny, style="stone"):
+    """neck from (nx, ny) out to the right, the head at its end"""
+    d = head_path(nx, ny)
+    if style == "outline":
+        s.path(d, "#1e2a1a", 0.25)
+        s.path(d, stroke="#fff6dc", sw=2.2, extra=' stroke-dasharray="5 4" stroke-opacity="0.9"')
+        return
+    s.path(d, s.lin([(0, TORT_STONE[0]), (55, TORT_STONE[1]), (100, TORT_STONE[2])], 30, 0, 70, 100), stroke="#4e5a46", sw=1.6)
+    # mouth, nostril, neck folds, brow
+    s.path(f"M{nx + 46} {ny - 9}Q{nx + 58} {ny - 7} {nx + 67} {ny - 14}", stroke="#4e5a46", sw=1.6)
+    s.circle(nx + 64, ny - 25, 1.4, "#4e5a46")
+    s.path(f"M{nx + 9} {ny - 11}Q{nx + 14} {ny} {nx + 9} {ny + 9}M{nx + 19} {ny - 17}Q{nx + 25} {ny - 6} {nx + 20} {ny + 3}",
+           stroke="#4e5a46", sw=1.3)
+    s.ellipse(nx + 46, ny - 31, 11, 4, "#ffffff", 0.25)
+    s.path(f"M{nx + 20} {ny - 24}Q{nx + 26} {ny - 20} {nx + 30} {ny - 24}", stroke=MOSS[0], sw=3, extra=' stroke-opacity="0.8"')
+    # the eye, closed: a carved lid line
+    ex, ey = nx + EYE_AT[0], ny + EYE_AT[1]
+    s.path(f"M{ex - 6} {ey}Q{ex} {ey + 3.5} {ex + 6} {ey}", stroke="#3a4434", sw=2)
+    s.path(f"M{ex - 7} {ey - 4}Q{ex} {ey - 7.5} {ex + 7} {ey - 4}", stroke="#4e5a46", sw=1.4)
+
+
+EYE_AT = (50, -23)  # the eye, from the neck base
+
+
+def tortoise_parts(lib):
+    parts = {}
+    # the slot children: two legs and the head
+    w, h, hx, hy = LEG_BOX
+    for k, hip, front in ((19, HIP_BACK, False), (20, HIP_FRONT, True)):
+        s = canvas(hip[0] - hx, hip[1] - hy, w, h)
+        leg_shape(s, hip[0], hip[1], front)
+        parts[k] = put(lib, f"pg5_tort_leg{k}", s, pivot=hip)
+    w, h, px, py = HEAD_BOX
+    s = canvas(NECK[0] - px, NECK[1] - py, w, h)
+    head_shape(s, NECK[0], NECK[1])
+    parts[21] = put(lib, "pg5_tort_head", s, pivot=NECK)
+    # the open, living eye that follows the head
+    ex, ey = NECK[0] + EYE_AT[0], NECK[1] + EYE_AT[1]
+    s = canvas(ex - 10, ey - 10, 20, 19)
+    s.ellipse(ex, ey, 7, 6, "#3a4434")
+    s.ellipse(ex, ey, 5.8, 5, "#fff8dc")
+    s.circle(ex + 1.2, ey, 3.6, "#2a1a0a")
+    s.circle(ex + 2.4, ey - 1.6, 1.3, "#ffffff")
+    s.path(f"M{ex - 7.5} {ey - 2}Q{ex} {ey - 9.5} {ex + 7.5} {ey - 2}", stroke="#4e5a46", sw=1.8)
+    parts["eye"] = put(lib, "pg5_tort_eye", s, pivot=(ex, ey))
+    # the far legs, behind the shell
+    s = canvas(180, 372, 110, 62)
+    for hxx, lean in ((206, -3), (262, 3)):
+        s.path(leg_path(hxx, 380, lean, 0.94), s.lin([(0, "#7a8870"), (100, "#4a5642")]), stroke="#3e4836", sw=1.4)
+    parts["far"] = put(lib, "pg5_tort_far", s)
+    # the ground shadow
+    s = canvas(96, 414, 330, 32)
+    s.ellipse(250, 430, 160, 12, "#1e2a14", 0.32)
+    parts["shadow"] = put(lib, "pg5_tort_shadow", s)
+    # the shell with the stumps where the parts belong
+    s = canvas(100, 284, 256, 122)
+    # tail
+    s.path("M132 376Q112 380 104 392Q118 392 136 388Z", s.lin([(0, TORT_STONE[1]), (100, TORT_STONE[2])]), stroke=TORT_STONE[2], sw=1.4)
+    dome = (f"M124 {SHELL_RIM}C124 332 176 {SHELL_TOP} {SHELL_CX} {SHELL_TOP}C294 {SHELL_TOP} 346 332 346 {SHELL_RIM}Z")
+    s.path(dome, s.lin([(0, "#d4d8bc"), (45, "#a4ae92"), (100, "#6a7862")], 30, 0, 70, 100), stroke="#4e5a46", sw=2)
+    # top plates
+    d = ""
+    for x0, x1 in ((150, 196), (196, 274), (274, 320)):
+        d += f"M{x0} 330Q{(x0 + x1) / 2} {318 if x1 - x0 < 60 else 314} {x1} 330"
+    d += "M196 330L206 306M274 330L264 306"
+    s.path(d, stroke="#56624e", sw=1.8)
+    # the five side plates, where the numbers come
+    xs = [128, 180, 217, 253, 290, 342]
+    d = ""
+    for x in xs[1:-1]:
+        d += f"M{x} 333Q{x + (x - SHELL_CX) * 0.06} 356 {x + (x - SHELL_CX) * 0.1} 380"
+    d += "M134 380Q235 392 336 380"
+    s.path(d, stroke="#56624e", sw=1.8)
+    for (cx, cy, tilt) in DIGIT_POS:
+        s.ellipse(cx, cy, 13, 15, "#ffffff", 0.1)
+    # rim band
+    s.path(f"M118 {SHELL_RIM - 6}Q{SHELL_CX} {SHELL_RIM + 10} 352 {SHELL_RIM - 6}L352 {SHELL_RIM + 4}Q{SHELL_CX} {SHELL_RIM + 22} 118 {SHELL_RIM + 4}Z",
+           s.lin([(0, "#b4bca0"), (100, "#6a7862")]), stroke="#4e5a46", sw=1.6)
+    d = ""
+    for x in range(134, 350, 18):
+        d += f"M{x} {SHELL_RIM - 2 + abs(x - SHELL_CX) * -0.06 + 10}V{SHELL_RIM + 12 - abs(x - SHELL_CX) * 0.06}"
+    s.path(d, stroke="#5a6652", sw=1.2)
+    # moss and light
+    s.path("M150 322Q170 300 206 304Q186 312 176 326Q160 330 150 322Z", MOSS[0], 0.85)
+    s.path("M262 304Q290 306 306 320Q290 318 278 314Z", MOSS[1], 0.7)
+    s.path("M176 312Q210 298 252 302", stroke="#ffffff", sw=3, extra=' stroke-opacity="0.35"')
+    # broken stumps where the legs and the head are missing
+    for hx, hy in (HIP_BACK, HIP_FRONT):
+        s.path(f"M{hx - 15} {hy - 2}L{hx - 11} {hy + 6}L{hx - 5} {hy + 3}L{hx} {hy + 8}L{hx + 6} {hy + 3}L{hx + 11} {hy + 7}L{hx + 15} {hy - 2}Z",
+               "#7a8670", stroke="#4e5a46", sw=1.2)
+    nx, ny = NECK
+    s.ellipse(nx + 2, ny, 7, 13, "#4e5a46")
+    s.ellipse(nx + 3, ny, 4.5, 10, "#2e3828")
+    parts["shell"] = put(lib, "pg5_tort_shell", s)
+    # the dashed outlines of the missing parts
+    s = canvas(134, 320, 272, 116)
+    leg_shape(s, *HIP_BACK, False, style="outline")
+    leg_shape(s, *HIP_FRONT, True, style="outline")
+    head_shape(s, *NECK, style="outline")
+    parts["marks"] = put(lib, "pg5_tort_marks", s)
+    # the numbers carved on the shell, and their light
+    s = canvas(130, 318, 210, 60)
+    h = 30
+    for ch, (cx, cy, tilt) in zip("96827", DIGIT_POS):
+        s.group(f"rotate({tilt} {cx} {cy})")
+        carved_digits(s, ch, cx - h * 0.31, cy - h / 2, h, groove="#2a3424", fill="#ffd460", rim="#fffbe8")
+        s.end()
+    parts["digits"] = put(lib, "pg5_tort_digits", s)
+    s = canvas(90, 250, 290, 160)
+    s.ellipse(235, 345, 140, 74, s.rad([(0, "#fff2a0", 0.85), (55, "#ffd460", 0.35), (100, "#ffd460", 0)]))
+    d = ""
+    for i in range(14):
+        a = math.radians(-180 + i * 180 / 13)
+        d += f"M235 345L{235 + math.cos(a) * 140:.0f} {345 + math.sin(a) * 90:.0f}L{235 + math.cos(a + 0.07) * 140:.0f} {345 + math.sin(a + 0.07) * 90:.0f}Z"
+    s.path(d, "#fff6c8", 0.35)
+    parts["glow"] = put(lib, "pg5_tort_glow", s, pivot=(235, 345))
+    s = canvas(0, 0, 24, 24)
+    sparkle(s, 12, 12, 11)
+    s.circle(12, 12, 3, "#ffffff")
+    parts["spark"] = put(lib, "pg5_spark", s, pivot=(12, 12))
+    return parts
+
+
+def tortoise(lib):
+    p = tortoise_parts(lib)
+    N = 30
+    rise = 6
+    lift = [(8, {"y": p["shell"][2]}, None), (13, {"y": p["shell"][2] - rise}, "inout")]
+    # the head stretches out and up from the neck, then settles
+    hx, hy = NECK
+    pose = [(6, 0, 1.0, 0, None), (12, -rise, 1.16, -18, "inout"), (16, -rise, 1.1, -12, "inout")]
+    head_keys = [(fr, {"y": hy + dy, "scaleX": sx, "rotation": rot}, e) for fr, dy, sx, rot, e in pose]
+    eye_keys = []
+    for fr, dy, sx, rot, e in pose:
+        ex, ey = rotate_about(hx + EYE_AT[0] * sx, hy + EYE_AT[1], hx, hy, rot)
+        eye_keys.append((fr, {"x": ex, "y": ey + dy, "rotation": rot}, e))
+    # a blink while it wakes
+    eye_alpha = [(2, {"alpha": 0}, None), (4, {"alpha": 1}, None), (5, {"alpha": 0}, None), (7, {"alpha": 1}, None)]
+    merged = {}
+    for fr, vals, e in eye_keys + eye_alpha:
+        k = merged.setdefault(fr, [{}, None])
+        k[0].update(vals)
+        k[1] = e or k[1]
+    eye_all = [(fr, merged[fr][0], merged[fr][1]) for fr in sorted(merged)]
+    legs = []
+    for k in (19, 20):
+        name, x, y = p[k]
+        legs.append(S(f"pg5_obj{k}", name=f"obj{k}", frm=1, to=N, x=x, y=y,
+                      keys=[(8, {"y": y, "scaleY": 1}, None), (13, {"y": y - rise, "scaleY": 1 + rise / 46}, "inout")]))
+        lib.clip(f"pg5_obj{k}", name)
+    lib.clip("pg5_obj21", p[21][0])
+    head = S("pg5_obj21", name="obj21", frm=1, to=N, x=hx, y=hy, keys=head_keys)
+    sparks = []
+    for i, (sx, sy, fr) in enumerate(((170, 322, 20), (300, 330, 22), (236, 308, 24), (130, 360, 26))):
+        sparks.append(at(p["spark"], x=sx, y=sy, frm=fr - 3, to=N, scale=0, alpha=1,
+                         keys=[(fr, {"scale": 1.2, "rotation": 45}, "out"), (min(fr + 3, N), {"scale": 0, "rotation": 90}, "in")]))
+    layers = [
+        ("shadow", [at(p["shadow"])]),
+        ("far legs", [at(p["far"])]),
+        ("shell", [at(p["shell"], keys=lift)]),
+        ("marks", [at(p["marks"], keys=[(2, {"alpha": 0}, None)])]),
+        ("slots", legs + [head]),
+        ("eye", [at(p["eye"], frm=2, to=N, alpha=0, keys=eye_all)]),
+        ("glow", [at(p["glow"], frm=15, to=N, alpha=0, scale=0.7,
+                     keys=[(20, {"alpha": 1, "scale": 1.05, "y": p["glow"][2] - rise}, "out"), (30, {"alpha": 0.3, "scale": 1}, "inout")])]),
+        ("digits", [at(p["digits"], frm=16, to=N, alpha=0, y=p["digits"][2] - rise,
+                       keys=[(22, {"alpha": 1}, "inout")])]),
+        ("sparkles", sparks),
+    ]
+    return lib.add_symbol("pg5_tortorise", N, layers, cls="PlacementGroup")
+
+
+# ================================================================ the flower arch of butterflies
+ARCH_POSTS = (40, 180)
+ARCH_BASE, ARCH_TOP = 298, 58
+BUTTERFLY_SLOTS = {22: (52, 118), 23: (168, 118), 24: (40, 234), 25: (180, 234)}
+BUTTERFLY_COLS = {22: ("#8ad8ff", "#2a8ad8", "#1a4a9a", "#ffe27a"), 23: ("#ffd07a", "#f08a2a", "#b84a1a", "#fff4c0"),
+                  24: ("#ffb0d8", "#e0508a", "#8a2a6a", "#fff0a0"), 25: ("#d8f07a", "#6ab83a", "#2a6a3a", "#ffe0f0")}
+KNIFE_REST = (112, 291, 28)   # x, y, rotation of the knife on the ground
+
+
+def arch_curve(t):
+    """a point on the arch's centre line, t from 0 (left foot) to 1 (right foot)"""
+    x0, x1 = ARCH_POSTS
+    if t < 0.3:
+        u = t / 0.3
+        return x0, ARCH_BASE - u * (ARCH_BASE - 120)
+    if t > 0.7:
+        u = (t - 0.7) / 0.3
+        return x1, 120 + u * (ARCH_BASE - 120)
+    u = (t - 0.3) / 0.4
+    a = math.pi * (1 - u)
+    cx, r = (x0 + x1) / 2, (x1 - x0) / 2
+    return cx + math.cos(a) * r, 120 - math.sin(a) * (120 - ARCH_TOP)
+
+
+def arch_art(lib):
+    x0, x1 = ARCH_POSTS
+    s = canvas(0, 30, 226, 284)
+    s.ellipse((x0 + x1) / 2, ARCH_BASE + 2, 110, 9, "#1e3a14", 0.3)
+    # the two posts and the bent cane of the arch
+    pts = [arch_curve(i / 40) for i in range(41)]
+    d = "M" + " ".join(f"{x:.1f} {y:.1f}" for x, y in pts)
+    s.path(d, stroke="#5a3a1c", sw=11)
+    s.path(d, stroke="#a8703a", sw=7)
+    s.path(d, stroke="#d8a060", sw=2, extra=' stroke-dasharray="3 9"')
+    # the vine winding round it
+    vd = ""
+    for i in range(80):
+        tt = i / 79
+        x, y = arch_curve(tt)
+        off = 6 * math.sin(tt * 38)
+        vd += ("M" if i == 0 else "L") + f"{x + off:.1f} {y - off * 0.3:.1f}"
+    s.path(vd, stroke="#3f7a2e", sw=2.6)
+    rnd = random.Random(22)
+    # leaves along the arch, big and small
+    for i in range(34):
+        tt = i / 33
+        x, y = arch_curve(tt)
+        ang = rnd.uniform(0, 360)
+        leaf(s, x, y, rnd.uniform(16, 26), ang, col=("#3f8a3a", "#6ab850"), vein="#2a5a2a", wid=0.32, slits=0)
+    # flowers
+    cols = [("#ff8a6a", "#e23a3a"), ("#fbd0e0", "#e86a9a"), ("#ffe27a", "#f0a020"), ("#fff4f0", "#f0a0c0")]
+    for i in range(22):
+        tt = (i + 0.5) / 22
+        x, y = arch_curve(tt)
+        x += rnd.uniform(-9, 9)
+        y += rnd.uniform(-7, 7)
+        if any(abs(x - bx) < 26 and abs(y - by) < 22 for bx, by in BUTTERFLY_SLOTS.values()):
+            continue
+        hibiscus(s, x, y, rnd.uniform(6, 9), cols[i % 4], rot=rnd.uniform(0, 70))
+    # the post feet in stones
+    for x in (x0, x1):
+        pebble(s, x - 8, ARCH_BASE, 9, 5, STONE)
+        pebble(s, x + 8, ARCH_BASE + 1, 8, 4.5, STONE)
+    back = put(lib, "pg5_arch", s)
+    # the crown in front of the hidden knife
+    s = canvas(60, 30, 104, 70)
+    for i, (x, y, r) in enumerate(((80, 64, 13), (98, 54, 15), (118, 52, 15), (138, 58, 14), (110, 70, 12), (90, 76, 9), (132, 74, 10))):
+        s.circle(x, y, r, s.lin([(0, "#6ab850"), (100, "#2f7a3a")]))
+    for x, y, c in ((92, 58, 0), (122, 48, 1), (140, 66, 2), (106, 76, 3), (80, 70, 1)):
+        hibiscus(s, x, y, 8, cols[c], rot=x)
+    leaf(s, 110, 66, 30, 200, col=("#3f8a3a", "#6ab850"), vein="#2a5a2a", slits=0)
+    leaf(s, 110, 66, 28, -20, col=("#3f8a3a", "#6ab850"), vein="#2a5a2a", slits=0)
+    front = put(lib, "pg5_arch_crown", s)
+    # painted outlines of the four butterflies
+    s = canvas(0, 80, 226, 190)
+    for k, (x, y) in BUTTERFLY_SLOTS.items():
+        butterfly_outline(s, x, y, 50)
+    marks = put(lib, "pg5_arch_marks", s)
+    # the butterflies, each its own art in a slot-sized box
+    bodies = {}
+    for k, (x, y) in BUTTERFLY_SLOTS.items():
+        s = canvas(x - 28, y - 26, 56, 52)
+        butterfly(s, x, y, 52, BUTTERFLY_COLS[k])
+        bodies[k] = put(lib, f"pg5_butterfly{k}", s, pivot=(x, y))
+        lib.clip(f"pg5_obj{k}", bodies[k][0])
+    # falling petals
+    s = canvas(0, 0, 14, 10)
+    s.path("M1 5Q7 -2 13 5Q7 12 1 5Z", s.lin([(0, "#fbd0e0"), (100, "#e86a9a")]))
+    petal = put(lib, "pg5_petal", s, pivot=(7, 5))
+    return back, front, marks, bodies, petal
+
+
+def butterflies(lib):
+    back, front, marks, bodies, petal = arch_art(lib)
+    N = 30
+    flights = {22: (3, [(-30, -40), (-60, -110), (-30, -200)]), 23: (4, [(30, -46), (80, -120), (140, -220)]),
+               24: (5, [(40, -60), (10, -170), (60, -290)]), 25: (6, [(50, -50), (120, -150), (200, -280)])}
+    slots = []
+    for k, (x, y) in BUTTERFLY_SLOTS.items():
+        start, path = flights[k]
+        keys = []
+        span = 24 - start
+        # wings beat every two frames while it climbs away
+        for i, fr in enumerate(range(start, min(start + span, N - 1) + 1, 2)):
+            u = (fr - start) / span
+            seg = min(int(u * len(path)), len(path) - 1)
+            p0 = (0, 0) if seg == 0 else path[seg - 1]
+            p1 = path[seg]
+            v = u * len(path) - seg
+            dx, dy = p0[0] + (p1[0] - p0[0]) * v, p0[1] + (p1[1] - p0[1]) * v
+            keys.append((fr, {"x": x + dx, "y": y + dy, "scaleX": 0.3 if i % 2 else 1,
+                              "rotation": 12 * math.sin(fr + k), "alpha": 1}, None))
+        keys.append((N - 2, {"alpha": 0}, None))
+        slots.append(S(f"pg5_obj{k}", name=f"obj{k}", frm=1, to=N, x=x, y=y, keys=keys))
+    kx, ky, kr = KNIFE_REST
+    knife = S("ItemArt_46", frm=2, to=N - 1, x=110, y=62, rotation=-70, scale=0.85,
+              keys=[(12, {"y": 62}, None), (20, {"x": kx - 4, "y": ky - 4, "rotation": kr + 12}, "in"),
+                    (23, {"x": kx, "y": ky - 12, "rotation": kr - 6}, "out"), (26, {"x": kx, "y": ky, "rotation": kr}, "in")])
+    petals = []
+    for i, (px, py, fr) in enumerate(((70, 110, 4), (150, 100, 6), (110, 70, 9), (60, 200, 11), (170, 180, 13))):
+        petals.append(at(petal, x=px, y=py, frm=fr, to=N - 1, rotation=0,
+                         keys=[(fr + 8, {"x": px + 18, "y": py + 60, "rotation": 160}, None),
+                               (min(fr + 16, N - 1), {"x": px - 6, "y": min(py + 130, 292), "rotation": 320, "alpha": 0}, None)]))
+    layers = [
+        ("arch", [at(back)]),
+        ("marks", [at(marks, keys=[(2, {"alpha": 1}, None), (5, {"alpha": 0}, None)])]),
+        ("knife", [knife, S("Pickup_46", name="p_46", frm=N, to=N, x=kx, y=ky, rotation=kr, scale=0.85)]),
+        ("crown", [at(front)]),
+        ("petals", petals),
+        ("slots", slots),
+    ]
+    return lib.add_symbol("pg5_butterflys", N, layers, cls="PlacementGroup")
+
+
+# ================================================================ the bolted gate
+def gate_panel(s, bolt_open, key=False):
+    """the woven gate in its frame; its lock plate, and the bolt shot or drawn back"""
+    gx0, gy0, gx1, gy1 = GATE
+    wood = s.lin([(0, "#c98446"), (100, "#7a431f")], 0, 0, 100, 0)
+    s.rect(gx0, gy0 + 6, gx1 - gx0, gy1 - gy0 - 10, "#5a3a1c", rx=4)
+    # woven split-bamboo panel
+    for i, yy in enumerate(range(gy0 + 14, gy1 - 8, 12)):
+        s.rect(gx0 + 6, yy, gx1 - gx0 - 12, 10, s.lin([(0, "#e8d08a"), (100, "#b89a4a")]) if i % 2 else
+               s.lin([(0, "#d8bc72"), (100, "#a8883a")]), rx=3)
+    d = ""
+    for i, yy in enumerate(range(gy0 + 14, gy1 - 8, 12)):
+        for xx in range(gx0 + 14 + (i % 2) * 10, gx1 - 8, 20):
+            d += f"M{xx} {yy + 1}V{yy + 9}"
+    s.path(d, stroke="#8a6a2a", sw=1.6)
+    # frame and brace
+    for x in (gx0, gx1 - 10):
+        s.rect(x, gy0 + 4, 10, gy1 - gy0 - 8, wood, rx=3)
+    for y in (gy0 + 4, (gy0 + gy1) / 2 - 5, gy1 - 14):
+        s.rect(gx0, y, gx1 - gx0, 10, wood, rx=3)
+    s.path(f"M{gx0 + 8} {gy1 - 12}L{gx1 - 8} {(gy0 + gy1) / 2 + 4}", stroke="#7a431f", sw=9)
+    s.path(f"M{gx0 + 8} {gy1 - 12}L{gx1 - 8} {(gy0 + gy1) / 2 + 4}", stroke="#b8733e", sw=5)
+    # rope lashings at the joints
+    for x, y in ((gx0 + 5, gy0 + 9), (gx1 - 5, gy0 + 9), (gx0 + 5, gy1 - 9), (gx1 - 5, gy1 - 9)):
+        s.rect(x - 6, y - 7, 12, 14, s.lin([(0, "#e8cf94"), (100, "#b08a50")]), rx=3)
+        s.path(f"M{x - 6} {y - 3}L{x + 6} {y + 1}M{x - 6} {y + 2}L{x + 6} {y + 6}", stroke="#8a6a3a", sw=1.2)
+    # hinge straps on the left
+    for y in (gy0 + 26, gy1 - 30):
+        s.rect(gx0 - 2, y - 4, 30, 8, "#4a3a2a", rx=3)
+        s.circle(gx0 + 20, y, 2, "#c8a060")
+    # the bronze lock plate with its keyhole
+    lx, ly = LOCK
+    s.rect(lx - 13, ly - 18, 26, 36, s.lin([(0, "#f0c070"), (100, "#9a6226")]), rx=6, stroke="#5a3a14", sw=1.5)
+    for y in (ly - 13, ly + 13):
+        s.circle(lx, y, 2, "#5a3a14")
+    if key:
+        # the key standing in the lock, turned a quarter
+        s.rect(lx - 2, ly - 3, 4, 8, "#3a2410")
+        s.rect(lx - 12, ly - 3, 24, 6, s.lin([(0, "#ffe08a"), (100, "#b8802a")]), rx=3, stroke="#6a4a14", sw=1)
+        s.circle(lx - 12, ly, 6, "#d8a040", stroke="#6a4a14", sw=1.2)
+        s.circle(lx - 12, ly, 2.4, "#6a4a14")
+    else:
+        s.circle(lx, ly - 3, 3.4, "#2a1a0a")
+        s.path(f"M{lx - 2} {ly - 2}L{lx - 3} {ly + 7}L{lx + 3} {ly + 7}L{lx + 2} {ly - 2}Z", "#2a1a0a")
+    if bolt_open is not None:
+        bolt(s, bolt_open)
+
+
+BOLT_Y = 176
+LOCK = (646, 212)
+
+
+def bolt(s, drawn):
+    """the sliding bolt: its guides on the gate, the bar shot into the post or drawn back"""
+    gx0, gy0, gx1, gy1 = GATE
+    bx = gx1 - 44 - (24 if drawn else 0)
+    s.rect(bx, BOLT_Y - 5, 58, 10, s.lin([(0, "#e0e0d0"), (100, "#6a6a60")]), rx=4, stroke="#3a3a30", sw=1)
+    s.circle(bx + 10, BOLT_Y - 9, 5, "#8a8a80", stroke="#3a3a30", sw=1)
+    s.rect(bx + 8, BOLT_Y - 10, 4, 6, "#5a5a50")
+    for x in (gx1 - 40, gx1 - 20):
+        s.rect(x, BOLT_Y - 8, 8, 16, "#4a3a2a", rx=2)
+
+
+def gate(lib):
+    gx0, gy0, gx1, gy1 = GATE
+    N = 15
+    # the keeper on the post that the bolt shoots into
+    s = canvas(gx1 - 4, BOLT_Y - 12, 28, 24)
+    s.rect(gx1 + 2, BOLT_Y - 9, 14, 18, "#3a2a1a", rx=3)
+    s.rect(gx1 + 4, BOLT_Y - 6, 10, 12, "#1a100a", rx=2)
+    keeper = put(lib, "pg5_gate_keeper", s)
+    s = canvas(gx0 - 4, gy0, gx1 - gx0 + 8, gy1 - gy0 + 4)
+    gate_panel(s, None)
+    shut = put(lib, "pg5_gate", s, pivot=(gx0, (gy0 + gy1) / 2))
+    s = canvas(gx0 - 4, gy0, gx1 - gx0 + 8, gy1 - gy0 + 4)
+    gate_panel(s, True, key=True)
+    free = put(lib, "pg5_gate_free", s, pivot=(gx0, (gy0 + gy1) / 2))
+    s = canvas(gx1 - 72, BOLT_Y - 16, 92, 28)
+    bolt(s, False)
+    bar = put(lib, "pg5_gate_bolt", s)
+    # the bolt key going in and turning
+    lx, ly = LOCK
+    s = canvas(lx - 20, ly - 10, 40, 20)
+    s.rect(lx - 2, ly - 3, 4, 8, "#3a2410")
+    s.rect(lx - 3, ly - 12 + 9, 6, 0.1, "#3a2410")
+    s.rect(lx - 3, ly - 3, 23, 6, s.lin([(0, "#ffe08a"), (100, "#b8802a")]), rx=3, stroke="#6a4a14", sw=1)
+    s.circle(lx + 14, ly, 6, "#d8a040", stroke="#6a4a14", sw=1.2)
+    s.circle(lx + 14, ly, 2.4, "#6a4a14")
+    key = put(lib, "pg5_gate_key", s, pivot=(lx, ly))
+    # the dark inside of the gateway while the gate swings
+    s = canvas(gx0, gy0, gx1 - gx0, gy1 - gy0)
+    s.rect(gx0, gy0, gx1 - gx0, gy1 - gy0, s.lin([(0, "#1a2a14", 0.5), (100, "#1a2a14", 0)], 0, 0, 100, 0))
+    shade = put(lib, "pg5_gate_shade", s)
+    layers = [
+        ("keeper", [at(keeper)]),
+        ("shade", [at(shade, frm=9, to=N, alpha=0, keys=[(12, {"alpha": 1}, None), (N, {"alpha": 0.6}, None)])]),
+        ("gate", [at(shut, frm=1, to=8), at(free, frm=9, to=N, scaleX=1,
+                                            keys=[(14, {"scaleX": 0.16}, "inout")])]),
+        ("bolt", [at(bar, frm=1, to=8, keys=[(5, {"x": bar[1]}, None), (8, {"x": bar[1] - 24}, "inout")])]),
+        ("key", [at(key, frm=2, to=8, x=lx + 14, alpha=0, rotation=0,
+                    keys=[(3, {"x": lx + 2, "alpha": 1}, "out"), (4, {"x": lx}, None), (6, {"rotation": -180}, "inout"),
+                          (8, {"rotation": -180}, None)])]),
+        ("nav", [S("NavRight", name="pg6", frm=N, to=N, x=(gx0 + gx1) / 2 + 8, y=(gy0 + gy1) / 2 + 6)]),
+    ]
+    return lib.add_symbol("pg5_doors5", N, layers, cls="ReactionClip")
+
+
 def build(lib):
     bg = background(lib)
     items = [A(bg)]
+    items.append(S(gate(lib), name="doors5"))
+    items.append(S(butterflies(lib), name="butterflys"))
+    items.append(S(tortoise(lib), name="tortorise"))
     return {"frame": 12, "label": "pg5", "items": items}

@@ -1,0 +1,595 @@
+"""The great gate `maingates` (206 frames): the key turns in the lock, the bolts slide back, the
+carved doors shudder and swing away from the viewer, light pours through, birds fly out, the path
+home lights up and the picture fades to warm light; the game ends on its last frame.
+
+Each door is cut into vertical strips (one plank each); every strip is placed with the scale its
+distance from the viewer gives it, so the doors turn in perspective."""
+import math
+import random
+import sys
+
+sys.path.insert(0, "/work/main/tools/artgen")
+from svglib import SVG, f, smooth, ridge, palm, drum, mask, dots_d, tapered  # noqa: E402
+from scene_pg7_geo import *  # noqa: E402,F403
+from scene_pg7_anim import placement, still, pw, lerp, ease  # noqa: E402
+
+FRAMES = 206
+EXT = 2  # a strip reaches this far under its neighbour, so no seam shows between them
+WOODS = (("#b8743a", "#7e4622"), ("#a8662f", "#74401e"))
+IRON = "#3a2a22"
+BRONZE = ("#f4cf78", "#c8903a", "#7a5220")
+
+
+# ---------------------------------------------------------------- door art
+
+def door_art(s, accent):
+    """one door in its own units: hinge at x 0, the meeting edge at x DOOR_W, 0..DOOR_H high"""
+    W, H = DOOR_W, DOOR_H
+    for i in range(STRIPS):
+        c = WOODS[i % 2]
+        s.rect(i * STRIP_W, 0, STRIP_W, H, s.lin([(0, c[0]), (100, c[1])]))
+    # wood grain
+    rnd = random.Random(accent)
+    d = ""
+    for i in range(STRIPS):
+        x = i * STRIP_W + STRIP_W * rnd.uniform(0.3, 0.7)
+        d += f"M{f(x)} 4C{f(x + 3)} 60 {f(x - 3)} 120 {f(x + 1)} 170S{f(x - 2)} 230 {f(x)} {f(H - 4)}"
+    s.path(d, stroke="#5e3218", sw=0.8, extra=' stroke-opacity="0.6"')
+    # plank joints
+    d = "".join(f"M{f(i * STRIP_W)} 0V{f(H)}" for i in range(1, STRIPS))
+    s.path(d, stroke="#4a2814", sw=1.4)
+    # rails
+    for y0, h in ((0, 16), (H / 2 - 8, 16), (H - 16, 16)):
+        s.rect(0, y0, W, h, s.lin([(0, "#7a4422"), (100, "#4a2814")]))
+        s.rect(0, y0, W, 2, "#d08a4a", op=0.6)
+        d = "".join(dots_d((i + 0.5) * STRIP_W, y0 + h / 2, 2.6) for i in range(STRIPS))
+        s.path(d, BRONZE[0], stroke=BRONZE[2], sw=0.8)
+    # carved panels: a mask above, a drum below
+    for y0, y1 in ((22, H / 2 - 14), (H / 2 + 14, H - 22)):
+        s.rect(8, y0, W - 16, y1 - y0, "#5a3018", op=0.35, rx=10)
+        s.rect(10, y0 + 2, W - 20, y1 - y0 - 4, "none", rx=9, stroke="#e0a060", sw=1.2)
+    mask(s, W / 2, 70, 50, wood=("#d08a4a", "#7a4220"), accent=accent, accent2="#ffd86a")
+    # sun rays carved around the mask
+    d = ""
+    for k in range(12):
+        a = math.radians(k * 30)
+        d += f"M{f(W / 2 + math.cos(a) * 38)} {f(70 + math.sin(a) * 42)}L{f(W / 2 + math.cos(a) * 46)} {f(70 + math.sin(a) * 50)}"
+    s.path(d, stroke="#5a3018", sw=3)
+    drum(s, W / 2, H - 36, 54, 62, body=("#c2553a", "#7e2e22"), skin=("#f0dcae", "#cfae78"), shadow=False)
+    for sx in (-1, 1):
+        s.path(f"M{f(W / 2 + sx * 10)} {f(H / 2 + 26)}L{f(W / 2 + sx * 36)} {f(H / 2 + 52)}", stroke="#4a2814", sw=4.5)
+        s.circle(W / 2 + sx * 37, H / 2 + 53, 4.5, "#4a2814")
+        s.circle(W / 2 + sx * 37, H / 2 + 53, 2.2, "#e8c25a")
+    # iron hinge straps
+    for y in (34, H - 34):
+        s.path(f"M0 {f(y - 8)}H{f(64)}Q{f(76)} {f(y)} {f(64)} {f(y + 8)}H0Z", IRON)
+        s.path(f"M0 {f(y - 8)}H{f(64)}", stroke="#6a5446", sw=1.4)
+        s.path("".join(dots_d(x, y, 2.2) for x in (10, 28, 46, 62)), "#9a8676")
+    # the meeting edge: a bronze strip
+    s.rect(W - 4, 0, 4, H, s.lin([(0, BRONZE[0]), (100, BRONZE[2])], 0, 0, 100, 0))
+    # evening shade, darker towards the ground
+    s.rect(0, 0, W, H, s.lin([(0, "#2a1408", 0), (60, "#2a1408", 0.1), (100, "#2a1408", 0.35)]))
+
+
+def strip_svg(path, side, i):
+    """strip i (0 at the hinge) of the left (side 1) or right (side -1) door"""
+    u0 = i * STRIP_W
+    w = STRIP_W + (EXT if i < STRIPS - 1 else 0)
+    s = SVG(w, DOOR_H)
+    if side > 0:
+        s.group(f"translate({f(-u0)} 0)")
+    else:
+        # the right door is the left one mirrored; its strip i runs leftwards from the hinge
+        s.group(f"translate({f(u0 + w)} 0) scale(-1 1)")
+    door_art(s, "#2f8f8a" if side > 0 else "#c8483a")
+    s.end()
+    s.save(path)
+    return w
+
+
+def lock_half(path, side):
+    """half of the bronze lock on the meeting edge; the keyhole is split between the halves"""
+    R = LOCK_R
+    s = SVG(R, 2 * R + 8)
+    if side < 0:
+        s.group(f"translate({R} 0) scale(-1 1)")
+    cx, cy = R, R + 4
+    s.path(f"M{cx} {cy - R}A{R} {R} 0 0 0 {cx} {cy + R}Z", "#1a0c06", 0.3)
+    s.path(f"M{cx} {cy - R}A{R} {R} 0 0 0 {cx} {cy + R}Z", s.lin([(0, BRONZE[0]), (55, BRONZE[1]), (100, BRONZE[2])]))
+    s.path(f"M{cx} {cy - R + 6}A{R - 6} {R - 6} 0 0 0 {cx} {cy + R - 6}", stroke=BRONZE[2], sw=2)
+    s.path(f"M{cx} {cy - R + 12}A{R - 12} {R - 12} 0 0 0 {cx} {cy + R - 12}", stroke="#ffe8a8", sw=1.2)
+    d = "".join(dots_d(cx - math.sin(math.radians(a)) * (R - 3), cy - math.cos(math.radians(a)) * (R - 3), 1.8) for a in range(20, 180, 32))
+    s.path(d, "#fff0c0")
+    # keyhole half
+    s.path(f"M{cx} {cy - 11}A7 7 0 0 0 {f(cx - 5)} {cy - 0.5}L{f(cx - 7)} {cy + 12}L{cx} {cy + 12}Z", "#1a0c06")
+    if side < 0:
+        s.end()
+    s.save(path)
+
+
+def key_svg(path):
+    s = SVG(40, 62)
+    cx = 20
+    g = s.lin([(0, BRONZE[0]), (60, BRONZE[1]), (100, BRONZE[2])])
+    s.rect(cx - 3.5, 28, 7, 32, g, rx=2)
+    s.rect(cx - 7, 30, 14, 5, BRONZE[2], rx=2)
+    s.circle(cx, 17, 16, g, stroke="#5a3a14", sw=1.4)
+    # heart cut out of the bow
+    s.path(f"M{cx} 25C{cx - 10} 18 {cx - 9} 8 {cx - 4} 9C{cx - 1} 9 {cx} 12 {cx} 13C{cx} 12 {cx + 1} 9 {cx + 4} 9C{cx + 9} 8 {cx + 10} 18 {cx} 25Z", "#3a1e0e")
+    s.path(f"M{cx - 11} 9Q{cx - 6} 3 {cx} 3", stroke="#fff6d0", sw=1.8)
+    s.save(path)
+
+
+def bolt_svg(path, side):
+    """a bronze bar with a knob; drawn for the left pillar, mirrored for the right"""
+    L = 119
+    s = SVG(L, 16)
+    if side < 0:
+        s.group(f"translate({L} 0) scale(-1 1)")
+    s.rect(0, 4, L, 10, "#1a0c06", op=0.3, rx=4)
+    s.rect(0, 2, L, 10, s.lin([(0, "#fff0b0"), (35, BRONZE[1]), (100, BRONZE[2])]), rx=4)
+    s.rect(L - 12, 0, 8, 14, s.lin([(0, BRONZE[0]), (100, BRONZE[2])]), rx=2)
+    s.path(f"M4 5H{L - 16}", stroke="#fff6d0", sw=1.2)
+    if side < 0:
+        s.end()
+    s.save(path)
+
+
+def housing_svg(path):
+    w = PIL_L[1] - PIL_L[0] + 4
+    s = SVG(w, BAND_H)
+    s.rect(0, 0, w, BAND_H, s.lin([(0, "#5a3a1c"), (40, "#8a5a2a"), (100, "#3a2210")]), rx=3)
+    s.rect(2, 2, w - 4, 3, BRONZE[0], op=0.7, rx=1)
+    s.path("".join(dots_d(x, BAND_H / 2 + 1, 2.4) for x in (8, w / 2 - 24, w / 2 + 24, w - 8)), BRONZE[0], stroke=BRONZE[2], sw=0.8)
+    # little carved drums on the band
+    for x in (w / 2 - 12, w / 2 + 12):
+        s.path(f"M{f(x - 6)} 5L{f(x + 6)} 5L{f(x + 4)} {f(BAND_H - 5)}L{f(x - 4)} {f(BAND_H - 5)}Z", "#c2553a")
+        s.ellipse(x, 5.5, 6, 2, "#f0dcae")
+    s.save(path)
+
+
+def catch_svg(path, side):
+    s = SVG(16, 22)
+    if side < 0:
+        s.group("translate(16 0) scale(-1 1)")
+    s.rect(1, 1, 14, 20, "#1a0c06", op=0.35, rx=3)
+    s.rect(0, 0, 14, 20, s.lin([(0, BRONZE[0]), (100, BRONZE[2])], 0, 0, 100, 0), rx=3)
+    s.rect(3, 7, 8, 6, "#3a1e0e", rx=2)
+    s.circle(7, 3.5, 1.5, "#fff0c0")
+    s.circle(7, 16.5, 1.5, "#fff0c0")
+    if side < 0:
+        s.end()
+    s.save(path)
+
+
+def glow_svg(path, w, h, stops, cx=50, cy=50, r=50):
+    s = SVG(w, h)
+    s.ellipse(w / 2, h / 2, w / 2, h / 2, s.rad(stops, cx, cy, r))
+    s.save(path)
+
+
+def spark_svg(path):
+    s = SVG(22, 22)
+    s.circle(11, 11, 10, s.rad([(0, "#fffbe0", 0.9), (100, "#ffe08a", 0)]))
+    s.path("M11 0Q12 10 22 11Q12 12 11 22Q10 12 0 11Q10 10 11 0Z", "#fffbe6")
+    s.save(path)
+
+
+def seam_svg(path):
+    s = SVG(18, DOOR_H)
+    s.rect(0, 0, 18, DOOR_H, s.lin([(0, "#ffe6a0", 0), (40, "#fff4c8", 0.8), (50, "#ffffff", 1), (60, "#fff4c8", 0.8), (100, "#ffe6a0", 0)], 0, 0, 100, 0), rx=9)
+    s.save(path)
+
+
+def dust_svg(path):
+    s = SVG(72, 36)
+    for x, y, r in ((16, 26, 10), (30, 20, 14), (46, 22, 13), (58, 27, 9), (36, 28, 10)):
+        s.circle(x, y, r, "#e6c89a", 0.55)
+    s.circle(30, 18, 6, "#fff0d0", 0.5)
+    s.save(path)
+
+
+def pebble_svg(path):
+    s = SVG(9, 8)
+    s.path("M1 5Q0 1 4 1Q8 0 8 4Q8 8 4 7.5Q1 8 1 5Z", "#b39a78", stroke="#6e5a44", sw=0.8)
+    s.save(path)
+
+
+def rays_svg(path):
+    w, h = 760, 560
+    cx, cy = w / 2, h / 2
+    s = SVG(w, h)
+    rnd = random.Random(5)
+    d = ""
+    a = -180.0
+    while a < 180:
+        wdt = rnd.uniform(3, 7)
+        a0, a1 = math.radians(a), math.radians(a + wdt)
+        d += f"M{f(cx)} {f(cy)}L{f(cx + math.cos(a0) * 520)} {f(cy + math.sin(a0) * 520)}L{f(cx + math.cos(a1) * 520)} {f(cy + math.sin(a1) * 520)}Z"
+        a += wdt + rnd.uniform(5, 12)
+    s.path(d, s.rad([(0, "#fffbe6", 0.95), (35, "#fff0b8", 0.55), (100, "#ffe08a", 0)], user=(cx, cy, 380)))
+    s.save(path)
+
+
+def pool_svg(path):
+    glow_svg(path, 460, 96, [(0, "#fff8d8", 0.95), (45, "#ffe8a8", 0.6), (100, "#ffd880", 0)])
+
+
+def pathglow_svg(path):
+    """golden light on the flagstone path (drawn in stage units from (110, 418))"""
+    s = SVG(460, 64)
+    x0, y0 = 110, 418
+    pts = [(DOOR_L - 10 - x0, 420 - y0), (DOOR_R + 10 - x0, 420 - y0), (560 - x0, 480 - y0), (120 - x0, 480 - y0)]
+    s.poly(pts, s.lin([(0, "#fff6d0", 0.9), (100, "#ffe090", 0.15)]))
+    d = ""
+    rnd = random.Random(3)
+    for _ in range(26):
+        t = rnd.random()
+        y = 422 + t * 56 - y0
+        half = lerp(118, 216, t) * rnd.uniform(-0.9, 0.9)
+        d += dots_d(340 - x0 + half, y, rnd.uniform(0.8, 1.8))
+    s.path(d, "#ffffff", 0.9)
+    s.save(path)
+
+
+def beyond_svg(path):
+    """the world outside the gate, in the low sun: hills, palms and the path home"""
+    W, H = DOOR_R - DOOR_L, DOOR_H
+    s = SVG(W, H)
+    s.rect(0, 0, W, H, s.lin([(0, "#ffcf7a"), (45, "#ffe8b0"), (62, "#fff8e0"), (100, "#ffe8b0")]))
+    sx, sy = W / 2, 150
+    s.circle(sx, sy, 150, s.rad([(0, "#ffffff", 1), (30, "#fff6d0", 0.8), (100, "#ffe6a0", 0)]))
+    s.circle(sx, sy, 32, "#fffdf0")
+    d = ""
+    for i in range(14):
+        a0 = math.radians(i * 360 / 14)
+        a1 = a0 + math.radians(9)
+        d += f"M{f(sx)} {f(sy)}L{f(sx + math.cos(a0) * 200)} {f(sy + math.sin(a0) * 200)}L{f(sx + math.cos(a1) * 200)} {f(sy + math.sin(a1) * 200)}Z"
+    s.path(d, "#fffbe6", 0.3)
+    # far hills in the haze, nearer ones greener
+    s.path(ridge(-5, W + 5, 168, [(30, 156), (90, 164), (150, 150), (200, 160)], H), "#f2c890", 0.9)
+    s.path(ridge(-5, W + 5, 186, [(40, 176), (110, 186), (170, 172)], H), s.lin([(0, "#c8c080"), (100, "#9cb070")]))
+    for px, h, lean in ((22, 52, 6), (44, 40, -6), (188, 56, -8), (206, 42, 6)):
+        palm(s, px, 190, h, lean, flat="#7e9a5e", fronds=6, seed=px)
+    # a village on the far hill: home
+    for hx, hw in ((150, 22), (170, 16)):
+        s.rect(hx - hw * 0.35, 170 - hw * 0.4, hw * 0.7, hw * 0.4, "#c89a6a")
+        s.path(f"M{f(hx - hw * 0.55)} {f(170 - hw * 0.35)}L{f(hx)} {f(170 - hw * 0.95)}L{f(hx + hw * 0.55)} {f(170 - hw * 0.35)}Z", "#d0a060")
+    s.path(ridge(-5, W + 5, 206, [(60, 198), (140, 204), (190, 196)], H), s.lin([(0, "#8cb868"), (100, "#5e9a50")]))
+    # the path home, winding up to the hills
+    s.path(f"M{f(W / 2 - 70)} {H}C{f(W / 2 - 40)} 236 {f(W / 2 + 40)} 226 {f(W / 2 + 6)} 210C{f(W / 2 - 20)} 200 {f(W / 2 + 30)} 190 {f(W / 2 + 38)} 180"
+           f"L{f(W / 2 + 42)} 181C{f(W / 2 + 38)} 192 {f(W / 2 - 8)} 200 {f(W / 2 + 20)} 210C{f(W / 2 + 60)} 226 {f(W / 2 + 40)} 240 {f(W / 2 + 70)} {H}Z",
+           s.lin([(0, "#f8e0b0"), (100, "#e8c088")]))
+    # flowers in the meadow
+    d = ""
+    rnd = random.Random(9)
+    for _ in range(24):
+        d += dots_d(rnd.uniform(4, W - 4), rnd.uniform(214, H - 4), rnd.uniform(1.2, 2.4))
+    s.path(d, "#ffe070")
+    s.save(path)
+
+
+def beyondpath_svg(path):
+    """the path home, lit up"""
+    W = DOOR_R - DOOR_L
+    s = SVG(W, 90)
+    y0 = DOOR_H - 90
+    pth = (f"M{f(W / 2 - 70)} 90C{f(W / 2 - 40)} {f(236 - y0)} {f(W / 2 + 40)} {f(226 - y0)} {f(W / 2 + 6)} {f(210 - y0)}C{f(W / 2 - 20)} {f(200 - y0)} {f(W / 2 + 30)} {f(190 - y0)} {f(W / 2 + 38)} {f(180 - y0)}"
+           f"L{f(W / 2 + 42)} {f(181 - y0)}C{f(W / 2 + 38)} {f(192 - y0)} {f(W / 2 - 8)} {f(200 - y0)} {f(W / 2 + 20)} {f(210 - y0)}C{f(W / 2 + 60)} {f(226 - y0)} {f(W / 2 + 40)} {f(240 - y0)} {f(W / 2 + 70)} 90Z")
+    s.path(pth, s.lin([(0, "#ffffff", 0.95), (100, "#fff0b0", 0.9)]))
+    d = ""
+    rnd = random.Random(4)
+    for _ in range(16):
+        t = rnd.random()
+        d += dots_d(W / 2 + rnd.uniform(-40, 40) * t, 92 - 90 * (1 - t) - 2, rnd.uniform(1, 2))
+    s.path(d, "#ffffff")
+    s.save(path)
+
+
+def fade_svg(path):
+    s = SVG(800, 480)
+    s.rect(0, 0, 800, 480, s.rad([(0, "#fffcec"), (60, "#fff0c4"), (100, "#ffdc98")], user=(SEAM, 260, 520)))
+    s.save(path)
+
+
+def bird_svg(path, pose):
+    """a white dove with golden wing tips; pose 0 wings up, 1 level, 2 down"""
+    s = SVG(46, 30)
+    cx, cy = 23, 16
+    wy = (-13, -2, 9)[pose]
+    for sx in (-1, 1):
+        tip = (cx + sx * 21, cy + wy)
+        s.path(f"M{f(cx + sx * 2)} {f(cy - 2)}Q{f(cx + sx * 10)} {f(cy + wy * 0.9 - 5)} {f(tip[0])} {f(tip[1])}Q{f(cx + sx * 12)} {f(cy + wy * 0.4 + 4)} {f(cx + sx * 2)} {f(cy + 3)}Z",
+               s.lin([(0, "#fffdf4"), (100, "#f0d8a8")]), stroke="#b0885a", sw=0.9)
+        s.path(f"M{f(tip[0] - sx * 5)} {f(tip[1] + (3 if wy < 0 else -1))}L{f(tip[0])} {f(tip[1])}", stroke="#e8b050", sw=2)
+    s.ellipse(cx, cy + 1, 4.5, 7.5, "#fffdf6", stroke="#b0885a", sw=0.9)
+    s.circle(cx, cy - 6, 3.6, "#fffdf6", stroke="#b0885a", sw=0.9)
+    s.path(f"M{f(cx - 1.2)} {f(cy - 9.5)}L{cx} {f(cy - 12)}L{f(cx + 1.2)} {f(cy - 9.5)}Z", "#e8a040")
+    s.path(f"M{f(cx - 3)} {f(cy + 8)}L{cx} {f(cy + 13)}L{f(cx + 3)} {f(cy + 8)}Z", "#f0dcb0", stroke="#b0885a", sw=0.8)
+    s.save(path)
+
+
+def flame_svg(path, k):
+    """a fire bowl's flames, three shapes that the torch clip cycles through"""
+    s = SVG(64, 74)
+    cx, by = 32, 70
+    s.circle(cx, by - 24, 30, s.rad([(0, "#ffd27a", 0.65), (100, "#ff9a3c", 0)]))
+    lean = (-3, 3, 0)[k]
+    hgt = (50, 44, 54)[k]
+    for sc, col in ((1.0, ("#ffb43c", "#e8602a")), (0.7, ("#fff0a0", "#ffa03c")), (0.38, ("#ffffff", "#fff0a0"))):
+        h = hgt * sc
+        w = 16 * sc + 6
+        s.path(f"M{f(cx - w)} {f(by)}Q{f(cx - w * 1.1)} {f(by - h * 0.55)} {f(cx + lean * sc)} {f(by - h)}Q{f(cx + w * 0.2)} {f(by - h * 0.55)} {f(cx + w * 0.55)} {f(by - h * 0.5)}"
+               f"Q{f(cx + w * 1.2)} {f(by - h * 0.35)} {f(cx + w)} {f(by)}Z", s.lin([(0, col[0]), (100, col[1])], 0, 0, 0, 100))
+    # side tongues
+    for sx in (-1, 1):
+        h = hgt * (0.45 if (k + (sx > 0)) % 2 else 0.32)
+        s.path(f"M{f(cx + sx * 10)} {f(by - 4)}Q{f(cx + sx * 22)} {f(by - h * 0.5)} {f(cx + sx * (18 + k))} {f(by - h)}Q{f(cx + sx * 12)} {f(by - h * 0.4)} {f(cx + sx * 4)} {f(by - 6)}Z", "#ff9a3c", 0.9)
+    s.save(path)
+
+
+# ---------------------------------------------------------------- motion
+
+def door_angle(fr):
+    """how far the doors have turned away from the viewer, in degrees"""
+    if fr <= 60:
+        return 0.0
+    if fr <= 76:
+        # the doors shudder against their hinges before they give
+        t = fr - 60
+        jolts = ((0, 0.0), (2, 1.6), (4, 0.4), (7, 2.6), (9, 0.9), (12, 3.8), (14, 2.2), (16, 3.2))
+        return pw(t, [(a, b, "sine") for a, b in jolts])
+    return pw(fr, [(76, 3.2), (134, 83.0, "sine"), (140, 80.0, "out")])
+
+
+def door_shake(fr):
+    """the sideways jolt of the doors while they shudder"""
+    if 60 < fr < 78:
+        amp = 1.6 * (1 - (fr - 60) / 18)
+        return amp * (1 if fr % 2 else -1)
+    return 0.0
+
+
+def project(side, u, y, fr):
+    """stage position and scale of the point u from the hinge, at height y, of one door"""
+    th = math.radians(door_angle(fr))
+    hinge = DOOR_L if side > 0 else DOOR_R
+    X = hinge + side * u * math.cos(th)
+    Z = u * math.sin(th)
+    k = VIEW_D / (VIEW_D + Z)
+    return SEAM + (X - SEAM) * k + door_shake(fr), EYE_Y + (y - EYE_Y) * k, k
+
+
+def on_door(side, u0, u1, ry, fr):
+    """placement of a piece of a door spanning u0..u1 whose registration is at u0, height ry"""
+    x0, y0, k = project(side, u0, ry, fr)
+    x1, _, _ = project(side, u1, ry, fr)
+    _, _, km = project(side, (u0 + u1) / 2, ry, fr)
+    return {"x": x0, "y": y0, "scaleX": abs(x1 - x0) / (u1 - u0), "scaleY": km}
+
+
+def bird_path(fr, f0, f1, p0, p1, p2, s0, s1):
+    t = (fr - f0) / (f1 - f0)
+    te = ease("sine", t) * 0.35 + t * 0.65
+    x = (1 - te) ** 2 * p0[0] + 2 * (1 - te) * te * p1[0] + te * te * p2[0]
+    y = (1 - te) ** 2 * p0[1] + 2 * (1 - te) * te * p1[1] + te * te * p2[1]
+    dx = 2 * (1 - te) * (p1[0] - p0[0]) + 2 * te * (p2[0] - p1[0])
+    rot = max(-25, min(25, dx * 0.02))
+    sc = lerp(s0, s1, te ** 1.4)
+    return {"x": x, "y": y, "scale": sc, "rotation": rot, "alpha": min(1.0, (fr - f0) / 6)}
+
+
+def maingates(A, art_dir):
+    """draws the gate's art into art_dir, registers it with A and returns the symbols"""
+    def art(name, w, h, ox=0, oy=0, hit=None):
+        A(name, w, h, ox, oy, hit)
+
+    layers = []
+
+    def layer(name, items):
+        layers.append({"name": name, "items": items})
+
+    # through the gate
+    beyond_svg(f"{art_dir}/pg7_beyond.svg")
+    art("pg7_beyond", DOOR_R - DOOR_L, DOOR_H)
+    beyondpath_svg(f"{art_dir}/pg7_beyondpath.svg")
+    art("pg7_beyondpath", DOOR_R - DOOR_L, 90)
+    glow_svg(f"{art_dir}/pg7_innerglow.svg", 240, 280, [(0, "#ffffff", 0.95), (50, "#fff6d0", 0.6), (100, "#ffe8a8", 0)])
+    art("pg7_innerglow", 240, 280, 120, 140)
+    layer("beyond", [
+        still("art", "pg7_beyond", 60, FRAMES, x=DOOR_L, y=DOOR_T),
+        placement("art", "pg7_beyondpath", 110, FRAMES, lambda fr: {"x": DOOR_L, "y": DOOR_B - 90, "alpha": pw(fr, [(110, 0), (170, 1, "sine")])}),
+        placement("art", "pg7_innerglow", 84, FRAMES, lambda fr: {"x": SEAM, "y": 262, "alpha": pw(fr, [(84, 0), (150, 1, "sine")]),
+                                                                   "scale": pw(fr, [(84, 0.6), (170, 1.1, "sine")])}),
+    ])
+
+    # the doors, strip by strip
+    items = []
+    for side, tag in ((1, "l"), (-1, "r")):
+        for i in range(STRIPS):
+            name = f"pg7_door{tag}{i + 1}"
+            w = strip_svg(f"{art_dir}/{name}.svg", side, i)
+            art(name, w, DOOR_H, 0 if side > 0 else w, EYE_Y - DOOR_T)
+            u0 = i * STRIP_W
+            items.append(placement("art", name, 1, FRAMES, lambda fr, side=side, u0=u0: on_door(side, u0, u0 + STRIP_W, EYE_Y, fr)))
+    layer("doors", items)
+
+    # the bolts slide back into the bands on the pillars
+    for side, tag in ((1, "l"), (-1, "r")):
+        bolt_svg(f"{art_dir}/pg7_bolt{tag}.svg", side)
+        art(f"pg7_bolt{tag}", 119, 16, 0 if side > 0 else 119, 8)
+    items = []
+    slide = SEAM - 6 - PIL_L[1] - 8
+    for n, by in enumerate(BOLT_Y):
+        f0 = 30 + n * 6
+        for side, tag in ((1, "l"), (-1, "r")):
+            inner = SEAM - 6 * side
+            x_locked = inner - side * 119
+            items.append(placement("art", f"pg7_bolt{tag}", 1, FRAMES, lambda fr, side=side, x_locked=x_locked, f0=f0, by=by: {
+                "x": x_locked - side * pw(fr, [(f0, 0), (f0 + 4, -3, "out"), (f0 + 20, slide + 4, "inout"), (f0 + 24, slide, "out")]),
+                "y": by}))
+    layer("bolts", items)
+
+    # what sits on the doors' meeting edges: the catches of the bolts and the lock's halves
+    items = []
+    for side, tag in ((1, "l"), (-1, "r")):
+        catch_svg(f"{art_dir}/pg7_catch{tag}.svg", side)
+        art(f"pg7_catch{tag}", 16, 22, 0 if side > 0 else 16, 11)
+        lock_half(f"{art_dir}/pg7_lock{tag}.svg", side)
+        art(f"pg7_lock{tag}", LOCK_R, 2 * LOCK_R + 8, 0 if side > 0 else LOCK_R, LOCK_R + 4)
+        for by in BOLT_Y:
+            items.append(placement("art", f"pg7_catch{tag}", 1, FRAMES, lambda fr, side=side, by=by: on_door(side, DOOR_W - 16, DOOR_W, by, fr)))
+        items.append(placement("art", f"pg7_lock{tag}", 1, FRAMES, lambda fr, side=side: on_door(side, DOOR_W - LOCK_R, DOOR_W, LOCK[1], fr)))
+    layer("edges", items)
+
+    housing_svg(f"{art_dir}/pg7_band.svg")
+    bw = PIL_L[1] - PIL_L[0] + 4
+    art("pg7_band", bw, BAND_H, bw / 2, BAND_H / 2)
+    layer("bands", [still("art", "pg7_band", x=(a + b) / 2, y=by) for a, b in (PIL_L, PIL_R) for by in BOLT_Y])
+
+    # the key turns
+    key_svg(f"{art_dir}/pg7_key.svg")
+    art("pg7_key", 40, 62, 20, 58)
+    glow_svg(f"{art_dir}/pg7_flash.svg", 120, 120, [(0, "#ffffff", 1), (30, "#fff4c0", 0.8), (100, "#ffd870", 0)])
+    art("pg7_flash", 120, 120, 60, 60)
+    spark_svg(f"{art_dir}/pg7_spark.svg")
+    art("pg7_spark", 22, 22, 11, 11)
+    kx, ky = LOCK[0], LOCK[1] + 6
+    items = [
+        placement("art", "pg7_key", 2, 44, lambda fr: {
+            "x": kx, "y": ky - pw(fr, [(2, 14), (9, 0, "out")]),
+            "scale": pw(fr, [(2, 1.7), (9, 1.0, "out"), (12, 0.9, "inout"), (34, 0.9), (44, 1.5, "in")]),
+            "rotation": pw(fr, [(12, 0), (26, 100, "inout"), (30, 90, "out")]),
+            "alpha": pw(fr, [(2, 0), (7, 1, "out"), (34, 1), (44, 0, "in")])}),
+        placement("art", "pg7_flash", 24, 44, lambda fr: {
+            "x": kx, "y": LOCK[1], "scale": pw(fr, [(24, 0.3), (30, 1.3, "out"), (44, 1.8, "out")]),
+            "alpha": pw(fr, [(24, 0), (28, 1, "out"), (44, 0, "in")])}),
+    ]
+    rnd = random.Random(12)
+    for j in range(8):
+        a = math.radians(j * 45 + rnd.uniform(-12, 12))
+        dist = rnd.uniform(36, 60)
+        f0 = 26 + j % 3
+        items.append(placement("art", "pg7_spark", f0, f0 + 16, lambda fr, a=a, dist=dist, f0=f0: {
+            "x": kx + math.cos(a) * pw(fr, [(f0, 4), (f0 + 16, dist, "out")]),
+            "y": LOCK[1] + math.sin(a) * pw(fr, [(f0, 4), (f0 + 16, dist, "out")]),
+            "scale": pw(fr, [(f0, 0.3), (f0 + 5, 1.1, "out"), (f0 + 16, 0.2, "in")]),
+            "rotation": pw(fr, [(f0, 0), (f0 + 16, 90)]),
+            "alpha": pw(fr, [(f0, 1), (f0 + 10, 1), (f0 + 16, 0)])}))
+    layer("key", items)
+
+    # light leaks through the seam once the bolts are back, then the doors part
+    seam_svg(f"{art_dir}/pg7_seam.svg")
+    art("pg7_seam", 18, DOOR_H, 9, DOOR_H / 2)
+
+    def seam(fr):
+        gap = project(-1, DOOR_W, EYE_Y, fr)[0] - project(1, DOOR_W, EYE_Y, fr)[0]
+        flick = 0.12 * math.sin(fr * 1.7) if fr < 76 else 0
+        return {"x": SEAM, "y": (DOOR_T + DOOR_B) / 2, "scaleX": max(0.3, gap / 9 + pw(fr, [(42, 0.3), (58, 0.8, "out")])),
+                "scaleY": pw(fr, [(42, 0.2), (58, 1, "out")]),
+                "alpha": min(1, pw(fr, [(42, 0), (58, 0.9, "out"), (78, 0.9), (100, 0, "sine")]) + flick * (fr > 58))}
+    layer("seam", [placement("art", "pg7_seam", 42, 100, seam)])
+
+    # dust shaken from the lintel and raised at the foot of the doors
+    dust_svg(f"{art_dir}/pg7_dust.svg")
+    art("pg7_dust", 72, 36, 36, 34)
+    pebble_svg(f"{art_dir}/pg7_pebble.svg")
+    art("pg7_pebble", 9, 8, 4.5, 4)
+    items = []
+    for j, (dx, f0) in enumerate(((250, 62), (300, 67), (382, 65), (432, 70), (340, 74), (270, 80), (410, 82))):
+        items.append(placement("art", "pg7_dust", f0, f0 + 30, lambda fr, dx=dx, f0=f0, j=j: {
+            "x": dx + (j % 2 * 2 - 1) * pw(fr, [(f0, 0), (f0 + 30, 14, "out")]), "y": DOOR_B + 2 - pw(fr, [(f0, 0), (f0 + 30, 10, "out")]),
+            "scale": pw(fr, [(f0, 0.3), (f0 + 30, 1.6, "out")]), "alpha": pw(fr, [(f0, 0), (f0 + 5, 0.9, "out"), (f0 + 30, 0, "in")])}))
+    rnd = random.Random(21)
+    for j in range(9):
+        x = rnd.uniform(DOOR_L + 12, DOOR_R - 12)
+        f0 = 61 + j * 2 + rnd.randint(0, 3)
+        dur = 16 + rnd.randint(0, 4)
+        items.append(placement("art", "pg7_pebble", f0, f0 + dur, lambda fr, x=x, f0=f0, dur=dur: {
+            "x": x + (fr - f0) * 0.4, "y": 140 + 262 * ((fr - f0) / dur) ** 2, "rotation": (fr - f0) * 24,
+            "alpha": pw(fr, [(f0, 1), (f0 + dur - 3, 1), (f0 + dur, 0)])}))
+    for j, (dx, f0) in enumerate(((262, 63), (330, 66), (410, 64))):
+        items.append(placement("art", "pg7_dust", f0, f0 + 26, lambda fr, dx=dx, f0=f0: {
+            "x": dx, "y": 150 + pw(fr, [(f0, 0), (f0 + 26, 60, "in")]), "scale": pw(fr, [(f0, 0.4), (f0 + 26, 1.2, "out")]),
+            "alpha": pw(fr, [(f0, 0), (f0 + 4, 0.7), (f0 + 26, 0, "in")])}))
+    layer("dust", items)
+
+    # the light
+    rays_svg(f"{art_dir}/pg7_rays.svg")
+    art("pg7_rays", 760, 560, 380, 280, hit="none")
+    glow_svg(f"{art_dir}/pg7_halo.svg", 400, 400, [(0, "#ffffff", 1), (25, "#fff6d0", 0.8), (60, "#ffe8a8", 0.35), (100, "#ffe0a0", 0)])
+    art("pg7_halo", 400, 400, 200, 200, hit="none")
+    pool_svg(f"{art_dir}/pg7_pool.svg")
+    art("pg7_pool", 460, 96, 230, 48, hit="none")
+    pathglow_svg(f"{art_dir}/pg7_pathglow.svg")
+    art("pg7_pathglow", 460, 64, hit="none")
+    layer("light", [
+        placement("art", "pg7_pathglow", 124, FRAMES, lambda fr: {"x": 110, "y": 418, "alpha": pw(fr, [(124, 0), (176, 1, "sine")])}),
+        placement("art", "pg7_pool", 100, FRAMES, lambda fr: {"x": SEAM, "y": 424, "scaleX": pw(fr, [(100, 0.2), (170, 1.2, "sine")]),
+                                                               "scaleY": pw(fr, [(100, 0.5), (170, 1.1, "sine")]), "alpha": pw(fr, [(100, 0), (150, 1, "sine")])}),
+        placement("art", "pg7_rays", 96, FRAMES, lambda fr: {"x": SEAM, "y": 268, "scaleX": pw(fr, [(96, 0.15), (150, 1.0, "sine"), (206, 1.25, "sine")]),
+                                                              "scaleY": pw(fr, [(96, 0.6), (150, 1.0, "sine"), (206, 1.15)]),
+                                                              "rotation": 2.5 * math.sin((fr - 96) / 24),
+                                                              "alpha": pw(fr, [(96, 0), (160, 0.85, "sine")])}),
+        placement("art", "pg7_rays", 120, FRAMES, lambda fr: {"x": SEAM, "y": 268, "scale": pw(fr, [(120, 0.5), (200, 1.3, "sine")]),
+                                                               "rotation": 8 - 6 * math.sin((fr - 120) / 30),
+                                                               "alpha": pw(fr, [(120, 0), (170, 0.5, "sine")])}),
+        placement("art", "pg7_halo", 98, FRAMES, lambda fr: {"x": SEAM, "y": 266, "scale": pw(fr, [(98, 0.3), (180, 1.9, "sine"), (206, 2.4, "in")]),
+                                                              "alpha": pw(fr, [(98, 0), (150, 0.9, "sine")])}),
+    ])
+
+    # motes of light drift out of the gate
+    glow_svg(f"{art_dir}/pg7_mote.svg", 16, 16, [(0, "#ffffff", 1), (40, "#fff4c0", 0.8), (100, "#ffe08a", 0)])
+    art("pg7_mote", 16, 16, 8, 8, hit="none")
+    items = []
+    rnd = random.Random(31)
+    for j in range(14):
+        f0 = 108 + j * 5 + rnd.randint(0, 4)
+        dur = rnd.randint(36, 54)
+        f1 = min(FRAMES, f0 + dur)
+        sx, sy = SEAM + rnd.uniform(-60, 60), rnd.uniform(200, 380)
+        ex, ey = sx + (sx - SEAM) * rnd.uniform(2, 4) + rnd.uniform(-40, 40), sy - rnd.uniform(60, 160)
+        items.append(placement("art", "pg7_mote", f0, f1, lambda fr, f0=f0, dur=dur, sx=sx, sy=sy, ex=ex, ey=ey: {
+            "x": pw(fr, [(f0, sx), (f0 + dur, ex, "out")]) + 6 * math.sin(fr / 5 + sx),
+            "y": pw(fr, [(f0, sy), (f0 + dur, ey, "sine")]),
+            "scale": pw(fr, [(f0, 0.4), (f0 + dur / 2, 1.3), (f0 + dur, 0.6)]),
+            "alpha": pw(fr, [(f0, 0), (f0 + 8, 1), (f0 + dur - 10, 1), (f0 + dur, 0)])}))
+    layer("motes", items)
+
+    # birds fly out through the open gate
+    for k in range(3):
+        bird_svg(f"{art_dir}/pg7_bird{k + 1}.svg", k)
+        art(f"pg7_bird{k + 1}", 46, 30, 23, 16, hit="none")
+    flights = (  # first frame, last frame, start, bend, end, scale at start and end
+        (112, 166, (330, 270), (300, 200), (40, 40), 0.25, 1.3),
+        (118, 170, (352, 262), (400, 190), (640, 20), 0.22, 1.2),
+        (126, 176, (340, 280), (260, 250), (-40, 160), 0.2, 1.5),
+        (132, 184, (346, 268), (420, 230), (740, 120), 0.2, 1.4),
+        (140, 190, (334, 276), (330, 180), (200, -40), 0.18, 1.1),
+        (150, 196, (350, 266), (370, 180), (520, -40), 0.18, 1.2),
+        (160, 204, (340, 272), (290, 220), (80, 10), 0.16, 1.0),
+    )
+    items = []
+    for j, (f0, f1, p0, p1, p2, s0, s1) in enumerate(flights):
+        items.append(placement("symbol", "pg7_Bird", f0, f1, lambda fr, f0=f0, f1=f1, p0=p0, p1=p1, p2=p2, s0=s0, s1=s1:
+                               bird_path(fr, f0, f1, p0, p1, p2, s0, s1)))
+    layer("birds", items)
+
+    # and everything fades to warm light
+    fade_svg(f"{art_dir}/pg7_fade.svg")
+    art("pg7_fade", 800, 480, hit="none")
+    layer("fade", [placement("art", "pg7_fade", 180, FRAMES, lambda fr: {"alpha": pw(fr, [(180, 0), (203, 1, "sine")])})])
+
+    symbols = {
+        "pg7_MainGate": {"class": "MainGate", "frames": FRAMES, "layers": layers},
+        "pg7_Bird": {"frames": 6, "layers": [{"name": "wings", "items": [
+            {"art": "pg7_bird1", "from": 1, "to": 2}, {"art": "pg7_bird2", "from": 3, "to": 3},
+            {"art": "pg7_bird3", "from": 4, "to": 5}, {"art": "pg7_bird2", "from": 6, "to": 6}]}]},
+    }
+    for k in range(3):
+        flame_svg(f"{art_dir}/pg7_flame{k + 1}.svg", k)
+        art(f"pg7_flame{k + 1}", 64, 74, 32, 70, hit="none")
+    seq = (1, 1, 2, 2, 3, 3, 2, 1, 3)
+    symbols["pg7_Flame"] = {"frames": len(seq), "layers": [{"name": "flame", "items": [
+        {"art": f"pg7_flame{k}", "from": i + 1, "to": i + 1} for i, k in enumerate(seq)]}]}
+    return symbols
