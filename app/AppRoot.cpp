@@ -132,4 +132,117 @@ void AppRoot::scoreScreen() {
   runtime()->sounds().stopAll();
 }
 
+// ---- advertising and push ----
+
+bool AppRoot::guarded(const char* what, const std::function<void()>& call) {
+  try {
+    call();
+    return true;
+  } catch (const std::exception& e) {
+    if (runtime()) runtime()->trace(std::string("ads: ") + what + ": " + e.what() + " (ignored)");
+  } catch (...) {
+    if (runtime()) runtime()->trace(std::string("ads: ") + what + " failed (ignored)");
+  }
+  return false;
+}
+
+void AppRoot::adsAtConstruction() {
+  adIsVisible_ = true;
+  auto& ads = Services::get().ads;
+  if (!ads || !ads->supported()) return;
+  guarded("init", [&] { ads->init(Services::get().bannerId); });
+  // The service outlives roots (tests start many): a handler does nothing once its root is gone.
+  std::weak_ptr<DisplayObject> weak = self();
+  auto handler = [weak](void (AppRoot::*fn)()) {
+    return [weak, fn] {
+      if (auto r = std::dynamic_pointer_cast<AppRoot>(weak.lock())) ((*r).*fn)();
+    };
+  };
+  ads->on(AdEvent::FailedToReceive, handler(&AppRoot::onFailedReceiveAd));
+  ads->on(AdEvent::Received, handler(&AppRoot::onReceiveAd));
+  ads->on(AdEvent::ScreenPresented, handler(&AppRoot::onScreenPresented));
+  ads->on(AdEvent::ScreenDismissed, handler(&AppRoot::onScreenDismissed));
+}
+
+void AppRoot::adsAtIntro() {
+  toggleAdVisibility();
+  const Services& s = Services::get();
+  if (!s.push) {
+    runtime()->trace("push: no push service here; not registered");
+    return;
+  }
+  try {
+    s.push->init(s.pushAppId, s.pushProjectNumber, true);
+  } catch (const std::exception& e) {
+    runtime()->trace(std::string("push: registration failed: ") + e.what() + " (ignored)");
+  }
+}
+
+void AppRoot::adsAtGamePage() { bannerAd(); }
+
+void AppRoot::adsAtScore() { ad(); }
+
+void AppRoot::toggleAdVisibility() {
+  adIsVisible_ = !adIsVisible_;
+  auto& ads = Services::get().ads;
+  bool shown = adIsVisible_;
+  if (!ads || !guarded("banner visibility", [&] { ads->setBannerVisible(shown); })) adIsVisible_ = !adIsVisible_;
+}
+
+void AppRoot::bannerAd() {
+  id_ = runtime()->every(kAdRepeatMs, *this, [this] { ad(); });
+  runtime()->after(kFirstAdMs, *this, [this] { ad(); });
+  showAdTopLeft();
+}
+
+void AppRoot::ad() {
+  auto& ads = Services::get().ads;
+  if (ads && ads->supported()) showInterstitialAd();
+}
+
+void AppRoot::showInterstitialAd() {
+  if (Clip* o = overlay()) {
+    o->visible = true;
+    o->gotoAndStop(1);
+    o->x = 430;
+    o->y = 240;
+  }
+  auto& ads = Services::get().ads;
+  if (ads) guarded("full-screen advertisement", [&] { ads->loadInterstitial(Services::get().interstitialId, true); });
+}
+
+void AppRoot::showAdTopLeft() {
+  auto& ads = Services::get().ads;
+  if (ads) guarded("banner", [&] { ads->showBanner(BannerPlace::TopLeft); });
+}
+
+Clip* AppRoot::overlay() { return childAs<Clip>("gameMc1"); }
+
+void AppRoot::onFailedReceiveAd() {
+  if (Clip* o = overlay()) {
+    o->visible = false;
+    o->gotoAndStop(o->lastFrame());
+  }
+}
+
+void AppRoot::onReceiveAd() {
+  if (Clip* o = overlay()) o->visible = false;
+}
+
+void AppRoot::onScreenPresented() {
+  if (Clip* o = overlay()) {
+    o->visible = true;
+    o->x = 400;
+    o->y = 240;
+    o->gotoAndStop(1);
+  }
+}
+
+void AppRoot::onScreenDismissed() {
+  if (Clip* o = overlay()) {
+    o->visible = false;
+    o->gotoAndStop(o->lastFrame());
+  }
+}
+
 }  // namespace tob::game

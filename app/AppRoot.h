@@ -3,10 +3,12 @@
 // "gamepage" (24) and score screen "cong" (31). It opens the save store, decides whether a
 // saved game can be continued, and resets or restores the registry.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/Clip.h"
+#include "engine/Scheduler.h"
 #include "state/SaveStore.h"
 
 namespace tob::game {
@@ -32,6 +34,22 @@ class AppRoot : public Clip {
   void Playgame2fun();  // instructions to the game page
   void sharedAfn();     // copies the saved progress into the registry
 
+  // Advertising (driven by the advertising service in Services; its errors are swallowed).
+  bool adIsVisible() const { return adIsVisible_; }  // the banner-visible flag
+  TimerId id() const { return id_; }                  // the repeating full-screen timer (0: none)
+  void bannerAd();            // starts the full-screen timers (220000 ms repeating, 5000 ms once) and the banner
+  void ad();                  // requests a full-screen advertisement now, where the service exists
+  void showInterstitialAd();  // shows the loading overlay and loads a full-screen advertisement
+  void showAdTopLeft();       // shows the banner at the top left
+  void toggleAdVisibility();  // inverts the banner-visible flag and tells the service
+  // Advertising events: the loading overlay `gameMc1` follows them.
+  void onFailedReceiveAd();
+  void onReceiveAd();
+  void onScreenPresented();
+  void onScreenDismissed();
+  static constexpr std::int64_t kAdRepeatMs = 220000;
+  static constexpr std::int64_t kFirstAdMs = 5000;
+
   // The score text for a play time: 12000000 / seconds, rounded, halves up; "" for 0 seconds.
   static std::string scoreFor(int seconds);
   // The frames (digit + 1) that L1..L5 show for a score text.
@@ -47,16 +65,22 @@ class AppRoot : public Clip {
   void connect(const char* child, void (AppRoot::*handler)());
   void closeDialog();
 
-  // Advertising and push steps of the shell, which the advertising service fills in.
-  void adsAtConstruction() {}
-  void adsAtIntro() {}
-  void adsAtGamePage() {}
-  void adsAtScore() {}
+  // Advertising and push steps of the shell.
+  void adsAtConstruction();
+  void adsAtIntro();
+  void adsAtGamePage();
+  void adsAtScore();
+  // The loading overlay `gameMc1` on this screen, or null.
+  Clip* overlay();
+  // Runs a call into an outside service, swallowing (and tracing) what it raises; false then.
+  bool guarded(const char* what, const std::function<void()>& call);
 
   std::unique_ptr<SaveStore> sharedA_;
   bool pressed_ = false;
   std::weak_ptr<DisplayObject> sclip_;
   std::string score_;
+  bool adIsVisible_ = true;
+  TimerId id_ = 0;
 };
 
 }  // namespace tob::game

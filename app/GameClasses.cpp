@@ -2,8 +2,11 @@
 
 #include "AppRoot.h"
 #include "ContinueDialog.h"
+#include "DeveloperPageButton.h"
 #include "InstructionOverlay.h"
 #include "IntroClip.h"
+#include "MoreGamesPanel.h"
+#include "WalkthroughButton.h"
 #include "game/FlightClip.h"
 #include "game/GameScreen.h"
 #include "game/InspectionWindow.h"
@@ -27,6 +30,9 @@ void registerGameClasses(ClassRegistry& classes) {
   classes.add<IntroClip>("IntroClip");
   classes.add<ContinueDialog>("Imgs");
   classes.add<InstructionOverlay>("InstructionOverlay");
+  classes.add<DeveloperPageButton>("DeveloperPageButton");
+  classes.add<WalkthroughButton>("WalkthroughButton");
+  classes.add<MoreGamesPanel>("MoreGamesPanel");
   classes.add<GameScreen>("GameScreen");
   classes.add<FlightClip>("tweenMc");
   classes.add<PickupItem>("PickupItem");

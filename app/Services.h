@@ -1,11 +1,17 @@
 #pragma once
 // What the shell needs from outside the runtime, filled in by the program's entry point:
-// the save store's opener, the stage's device settings, and the build settings.
+// the save store's opener, the stage's device settings, the outside services and the build
+// settings.
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/AdService.h"
+#include "engine/Browser.h"
+#include "engine/HttpClient.h"
+#include "engine/ImageLoader.h"
 #include "engine/KeyValueStore.h"
+#include "engine/PushService.h"
 
 namespace tob::game {
 
@@ -17,7 +23,25 @@ struct Services {
   std::function<void()> stageSetup;
   std::string walkthroughUrl;
 
+  // Outside services; a missing one (null) is skipped with a trace line. `ads` is never null:
+  // by default the device has no advertising service.
+  std::shared_ptr<AdService> ads;
+  std::shared_ptr<PushService> push;
+  std::shared_ptr<Browser> browser;
+  std::shared_ptr<HttpClient> http;
+  std::shared_ptr<ImageLoader> images;
+
+  // Build settings.
+  std::string bannerId;           // Banner_ID: the banner ad unit
+  std::string interstitialId;     // Intertial_ID: the full-screen ad unit
+  std::string pushAppId;          // the push application identifier
+  std::string pushProjectNumber;  // the messaging project number
+  std::string developerUrl;       // the developer's page in the app store
+  std::string feedUrl;            // the more-games feed
+
   static Services& get();
+  // The services and settings a program starts with (no outside services, no advertising).
+  static Services defaults();
 };
 
 }  // namespace tob::game

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/GlowImage.h"
+#include "platform/MemoryImages.h"
 
 namespace tob {
 
@@ -93,7 +94,8 @@ void SdlCanvas::drawArt(const ArtDef& art, const Matrix& m, double alpha, const 
 
   SurfacePtr raster;
   auto rasterized = [&]() -> SDL_Surface* {
-    if (!raster) raster = svg_.rasterize(art, pw, ph);
+    if (!raster)
+      raster = MemoryImages::isMemory(art.file) ? MemoryImages::get().scaled(art.file, pw, ph) : svg_.rasterize(art, pw, ph);
     return raster.get();
   };
   auto artTexture = [&]() -> SDL_Texture* {

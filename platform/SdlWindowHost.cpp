@@ -95,6 +95,7 @@ void SdlWindowHost::pump(std::optional<std::int64_t> end) {
   }
   // The clock moves first, so that the events see the time at which they came.
   advanceClock(end);
+  if (backgroundWork_ && backgroundWork_()) dirty_ = true;
   if (got) {
     handle(e);
     while (!quit_ && SDL_PollEvent(&e)) handle(e);

@@ -41,6 +41,10 @@ class SdlWindowHost {
   // Called once when the loop ends: window closed, system terminating, or quit().
   void setOnQuit(std::function<void()> fn) { onQuit_ = std::move(fn); }
 
+  // Runs on the display thread at every pass of the loop, after the clock has moved: hands
+  // finished background work (downloads) to the game; true when it ran something.
+  void setBackgroundWork(std::function<bool()> fn) { backgroundWork_ = std::move(fn); }
+
   // Runs the game until it quits; returns the exit code (0).
   int run();
   // Runs the loop for `ms` of wall time, moving the runtime's clock by exactly `ms` (for a script
@@ -80,6 +84,7 @@ class SdlWindowHost {
   SDL_Cursor* hand_ = nullptr;
   bool handShown_ = false;
   std::function<void()> onBackground_, onQuit_;
+  std::function<bool()> backgroundWork_;
   std::uint64_t lastTicks_ = 0;
   std::optional<SDL_FingerID> finger_;  // the finger that drives the pointer
   bool dirty_ = true, quit_ = false, finished_ = false, hidden_ = false;

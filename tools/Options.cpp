@@ -16,6 +16,8 @@ const char* Options::usage() {
          "  --store PATH        the save file (default: the per-user data folder)\n"
          "  --assets DIR        the asset folder\n"
          "  --size WxH          window size, or screenshot size headless (default 800x480)\n"
+         "  --ads none|house    the advertising service: our own (house, default) or none\n"
+         "  --feed-url URL      the more-games feed (default: the build setting)\n"
          "  --check-assets      load every asset, report missing references, exit\n"
          "  --version           print the version\n"
          "  --help              this text\n";
@@ -38,7 +40,18 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
     else if (a == "--headless") o.headless = true;
     else if (a == "--windowed") o.fullscreen = false;
     else if (a == "--fullscreen") o.fullscreen = true;
-    else if (a == "--script" || a == "--store" || a == "--assets" || a == "--out" || a == "--seed" || a == "--size") {
+    else if (a == "--ads" || a == "--feed-url") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      if (a == "--feed-url") {
+        o.feedUrl = *v;
+      } else if (*v == "none" || *v == "house") {
+        o.ads = *v;
+      } else {
+        error = "--ads takes none or house, not '" + *v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--script" || a == "--store" || a == "--assets" || a == "--out" || a == "--seed" || a == "--size") {
       auto v = value();
       if (!v) return std::nullopt;
       if (a == "--script") o.script = *v;

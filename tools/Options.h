@@ -13,6 +13,8 @@ struct Options {
   std::string script, store, assets, out = ".";
   std::optional<std::uint64_t> seed;
   int width = 800, height = 480;  // screenshot size headless, window size otherwise
+  std::string ads = "house";  // the advertising service: "house" (our own) or "none"
+  std::string feedUrl;        // the more-games feed; empty: the build setting
 
   // Parses argv; on a bad argument returns nothing and sets `error`.
   static std::optional<Options> parse(const std::vector<std::string>& args, std::string& error);

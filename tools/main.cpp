@@ -8,17 +8,25 @@
 #include "LiveGameProbe.h"
 #include "Options.h"
 #include "app/AppRoot.h"
+#include "app/AssetExpectations.h"
 #include "app/GameClasses.h"
 #include "app/Services.h"
 #include "driver/HeadlessDriverHost.h"
 #include "driver/ScriptDriver.h"
 #include "driver/WindowDriverHost.h"
 #include "engine/Runtime.h"
+#include "app/HouseAdService.h"
+#include "platform/CompletionQueue.h"
+#include "platform/CurlHttpClient.h"
+#include "platform/HeadlessBrowser.h"
+#include "platform/LocalPushService.h"
+#include "platform/SdlBrowser.h"
 #include "platform/SdlSoundPlayer.h"
 #include "platform/SdlSystem.h"
 #include "platform/SdlWindowHost.h"
 #include "platform/SqliteStore.h"
 #include "platform/StorePath.h"
+#include "platform/WebImageLoader.h"
 
 namespace fs = std::filesystem;
 
@@ -65,6 +73,7 @@ int main(int argc, char** argv) {
   }
   auto problems = library.problems(classes);
   if (opt.checkAssets) {
+    for (auto& p : tob::game::AssetExpectations::check(library, classes)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (!problems.empty()) {
       std::fprintf(stderr, "tobrisen: %zu asset problem(s)\n", problems.size());
@@ -88,12 +97,39 @@ int main(int argc, char** argv) {
   auto& services = tob::game::Services::get();
   services.openStore = [storePath, &log] { return tob::SqliteStore::open(storePath, log); };
 
+  // Downloads and pictures run on worker threads; their answers wait here for the display thread.
+  tob::CompletionQueue completions;
+  services.http = std::make_shared<tob::CurlHttpClient>(completions);
+  services.images = std::make_shared<tob::WebImageLoader>(completions);
+  if (!opt.feedUrl.empty()) services.feedUrl = opt.feedUrl;
+  services.push = std::make_shared<tob::LocalPushService>(log);
+  // Headless runs open no browser: they write the address to the trace log.
+  if (opt.headless)
+    services.browser = std::make_shared<tob::HeadlessBrowser>(log);
+  else
+    services.browser = std::make_shared<tob::SdlBrowser>(log);
+
   tob::Runtime rt(library, classes, sounds, log);
   if (opt.seed) rt.random().seed(*opt.seed);
+  if (opt.ads == "house")
+    services.ads = std::make_shared<tob::game::HouseAdService>(rt, services.browser, services.developerUrl);
+  // The services go before what they use (the queue, the runtime, the log): workers are joined here.
+  struct ServicesGone {
+    tob::game::Services& s;
+    ~ServicesGone() {
+      auto keep = tob::game::Services::defaults();
+      s.ads = keep.ads;
+      s.http.reset();
+      s.images.reset();
+      s.browser.reset();
+      s.push.reset();
+    }
+  } servicesGone{services};
   tob::LiveGameProbe probe(rt);
 
   if (opt.headless) {
     tob::driver::HeadlessDriverHost host(rt, library, opt.width, opt.height);
+    host.setCompletions(&completions);
     rt.start();
     if (opt.script.empty()) return 0;
     std::ifstream in(opt.script);
@@ -116,6 +152,8 @@ int main(int argc, char** argv) {
   };
   window.setOnBackground(flushStore);
   window.setOnQuit(flushStore);
+  window.setBackgroundWork([&completions] { return completions.runPending() > 0; });
+  completions.setWake([] { tob::SdlWindowHost::wake(); });
   rt.start();
   if (!opt.script.empty()) {
     std::ifstream in(opt.script);

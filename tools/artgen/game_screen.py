@@ -35,7 +35,7 @@ def main():
             items.append(item)
         layers.append({"name": label, "items": items})
     layers.append({"name": "inspection", "items": [
-        {"name": "iner", "symbol": "InspectionWindow", "from": 1, "to": FRAMES}]} if have("InspectionWindow") else
+        {"name": "iner", "symbol": "InspectionWindow", "x": 345, "y": 240, "from": 1, "to": FRAMES}]} if have("InspectionWindow") else
         {"name": "inspection", "items": []})
     layers.append({"name": "inventory", "items": [
         {"name": "inventary", "symbol": "Inventory", "x": 706, "y": 100, "from": 1, "to": FRAMES}]})

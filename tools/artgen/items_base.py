@@ -8,7 +8,7 @@ import math
 import sys
 
 sys.path.insert(0, "/work/main/tools/artgen")
-from svglib import SVG, f, smooth, tapered, qb, dots_d  # noqa: E402,F401
+from svglib import SVG, f, smooth, tapered, qb  # noqa: E402,F401  (re-exported to the item modules)
 
 INK = "#4a2410"       # outline of every item shape
 GLOW = "#fff4dc"      # outer soft glow
@@ -138,10 +138,6 @@ def lin(s, c0, c1, x1=0, y1=0, x2=100, y2=100, mid=None):
 
 def rad(s, c0, c1, cx=38, cy=34, r=70):
     return s.rad([(0, c0), (100, c1)], cx, cy, r)
-
-
-def pts_on_quad(p0, p1, p2, n):
-    return [qb(p0, p1, p2, i / (n - 1)) for i in range(n)]
 
 
 def arc_len_points(p0, p1, p2, dists, samples=400):

@@ -1,7 +1,7 @@
 """Item pictures 1..14: notes, clues and papers."""
 import math
 
-from items_base import INK, P, circ, ell, rrect, lin, rad, f, smooth, arc_len_points, qb
+from items_base import INK, P, circ, ell, rrect, lin, rad, f, arc_len_points, qb
 
 PAPER = ("#fff3d2", "#e6cc92")
 SEPIA = "#8a4a24"
@@ -251,7 +251,6 @@ def item_10(s):
             x = x0 + 1.5 + i * (w - 3) / n
             y = y0 + 1.5 + j * (h - 3) / 7
             cw, ch = (w - 3) / n - 0.6, (h - 3) / 7 - 0.6
-            (d1 if (i + j) % 2 == 0 else d2)
             if (i + j) % 2 == 0:
                 d1 += rrect(x, y, cw, ch, 0.8)
             else:

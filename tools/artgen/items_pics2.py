@@ -2,7 +2,7 @@
 chillies and the star."""
 import math
 
-from items_base import INK, P, circ, ell, rrect, lin, rad, f, heart, star_pts, smooth
+from items_base import INK, P, circ, ell, rrect, lin, rad, f, heart, star_pts
 
 # ---------- heart stones ----------
 HEARTS = {
@@ -57,7 +57,7 @@ def item_18(s):
 
 
 # ---------- tortoise parts (carved mossy stone) ----------
-STONE = ("#c4cca4", "#8e9a72", "#5e6a48")
+STONE = ("#d0d4c0", "#9aa28c", "#5e6656")
 
 
 def _scales(s, d):
@@ -135,11 +135,6 @@ def _body(s, top=17, bot=44):
     s.line(f"M29 {top - 3}Q26 {top - 10} 22 {top - 11}M31 {top - 3}Q34 {top - 10} 38 {top - 11}", INK, 1.1, sil=True)
     s.circle(22, top - 11, 1.3, INK)
     s.circle(38, top - 11, 1.3, INK)
-
-
-def _mirror(d_left):
-    """the right wing: the left wing's path mirrored around x = 30"""
-    return d_left
 
 
 def _wings(s, upper, lower, cols, edge, spots=(), veins=True):

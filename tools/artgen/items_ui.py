@@ -2,7 +2,7 @@
 (navigation arrows, the hit area and the map button)."""
 import math
 
-from items_base import Canvas, INK, P, circ, ell, rrect, lin, rad, f
+from items_base import Canvas, INK, P, ell, rrect, lin, f
 
 WOOD_D = "#5e2e14"
 WOOD = ("#d08a4a", "#a8642e", "#7a431f")
@@ -28,12 +28,6 @@ def _rope(s, x, y, w, h):
         yy = y + 2 + k * (h - 4) / max(1, n - 1) - 1.5
         d += f"M{f(x)} {f(yy)}L{f(x + w)} {f(yy + 3)}"
     s.path(d, "none", None, ROPE[2], 1)
-
-
-def _post(s, x, w):
-    """a carved side post of the column"""
-    s.rect(x, 0, w, 480, lin(s, "#6e3a1c", "#b0703a", 0, 0, 100, 0, "#c98446"))
-    s.path(f"M{f(x + w * 0.5)} 0V480", "none", None, "#7a431f", 0.8)
 
 
 def inv_bg():
@@ -219,22 +213,24 @@ def nav_map(state):
     """the village map button: a half-unrolled map with a dotted trail, 56 x 56"""
     s = Canvas(56, 56)
     sc = 0.9 if state == "down" else 1.0
-    glow = {"up": 0.3, "over": 0.65, "down": 0.25}[state]
+    glow = {"up": 0.35, "over": 0.7, "down": 0.3}[state]
     s.circle(28, 28, 28, s.rad([(0, "#fff6d0", glow), (65, "#fff6d0", glow * 0.5), (100, "#fff6d0", 0)]))
     s.push(f"translate(28 28) scale({sc}) rotate(-8) translate(-28 -28)")
-    sheet = "M12 14Q28 10 44 14V42Q28 38 12 42Z"
-    s.path("M13 16Q28 12 45 16V44Q28 40 13 44Z", "#1a0c06", 0.35)
-    s.shape(sheet, lin(s, "#fff3d2", "#e0c48a") if state != "over" else lin(s, "#fffaf0", "#f0d8a0"), sw=1.3)
-    # the map: an island, the trail and the gate's cross
-    s.path("M17 26Q18 19 25 20Q32 18 36 23Q41 27 37 33Q30 37 22 35Q15 33 17 26Z", "#8fc878", None, "#4e8a4a", 1)
-    s.path("M20 30Q24 24 29 27T36 24", "none", None, "#8a4a24", 1.3, ' stroke-dasharray="1.8 1.6"')
-    s.path("M34 21L38 25M38 21L34 25", "none", None, "#c2553a", 1.8)
-    s.path("M22 24Q23 21 26 22", "none", None, "#2f6b3a", 1.2)
+    s.path("M9 13Q28 8 48 13V46Q28 41 9 46Z", "#1a0c06", 0.35)
+    paper = lin(s, "#fff3d2", "#e0c48a") if state != "over" else lin(s, "#fffaf0", "#f0d8a0")
+    s.shape("M8 11Q28 6 48 11V43Q28 38 8 43Z", paper, sw=1.4)
+    # the map: land, the river, the trail from the hut to the gate's cross
+    s.path("M12 22Q13 13 24 14Q36 11 42 17Q47 24 43 32Q36 38 25 36Q12 36 12 22Z", "#a8d88a", None, "#4e8a4a", 1.1)
+    s.path("M30 11.5Q27 20 33 26T40 40", "none", None, "#5ab8c8", 2.2)
+    s.path("M17 31Q21 22 27 24T37 18", "none", None, "#8a4a24", 1.8, ' stroke-dasharray="2.2 2"')
+    s.path("M14.5 33L17 29.5L19.5 33Z", "#c98446", None, "#6b3a1c", 0.9)
+    s.path("M35 15L40 20M40 15L35 20", "none", None, "#c2553a", 2.4)
+    s.path("M20 17Q21 14 24 15M21 15V19", "none", None, "#2f6b3a", 1.3)
     # rolled ends
-    for x in (12, 44):
-        s.shape(rrect(x - 3.2, 10 if x == 12 else 11, 6.4, 35, 3), lin(s, "#e8cf94", "#a8844a", 0, 0, 100, 0), sw=1.2)
-        s.path(ell(x, 11.5 if x == 12 else 12.5, 3, 1.6), "#c8a060", None, INK, 0.9)
+    for x, y0 in ((8, 9), (48, 9)):
+        s.shape(rrect(x - 4, y0, 8, 36, 4), lin(s, "#f0d8a0", "#a8844a", 0, 0, 100, 0), sw=1.3)
+        s.path(ell(x, y0 + 2, 3.6, 1.9), "#c8a060", None, INK, 0.9)
     # a red tie
-    s.path("M44 28Q49 30 50 36M44 28Q50 26 53 30", "none", None, "#c2553a", 1.6)
+    s.path("M48 27Q53 30 53 37M48 27Q53 24 55 28", "none", None, "#c2553a", 1.8)
     s.pop()
     return s

@@ -1,4 +1,4 @@
-import sys, traceback; sys.path.insert(0,"/tmp/art")
+import sys, traceback; sys.path.insert(0, __import__("os").path.dirname(__import__("os").path.abspath(__file__)))
 from svglib import SVG
 import importlib
 orig = SVG.add

@@ -119,6 +119,11 @@ def pts_d(pts, close=True):
     return d + ("Z" if close else "")
 
 
+def ell_d(cx, cy, rx, ry):
+    """an ellipse as path data (many of them fit in one path)"""
+    return f"M{f(cx - rx)} {f(cy)}a{f(rx)} {f(ry)} 0 1 0 {f(2 * rx)} 0a{f(rx)} {f(ry)} 0 1 0 {f(-2 * rx)} 0Z"
+
+
 def blob(cx, cy, rx, ry, seed=1, n=9, wob=0.12):
     """a rounded irregular closed shape (a stone, a bush)"""
     rnd = random.Random(seed)

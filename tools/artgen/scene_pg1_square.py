@@ -2,7 +2,7 @@
 import math
 import random
 
-from scene_pg1_lib import (SVG, f, smooth, ridge, tapered, dots_d, pts_d, blob, stone, shadow, wood_grad,
+from scene_pg1_lib import (SVG, f, ell_d, smooth, ridge, tapered, dots_d, pts_d, blob, stone, shadow, wood_grad,
                            flower, grass, pot, drum_icon, rope, plank_lines, carve_dots, zigzag, fish_shape,
                            INK, WOOD, STONE)
 import svglib
@@ -12,11 +12,11 @@ GROUND = 312            # foot of the wall
 WALL_X0, WALL_TOP = 168, 176
 HUT_X1 = 172            # right edge of the hut wall
 MURAL = (40, 182, 124, 66)             # painted drums on the hut wall (x, y, w, h)
-DOOR = dict(x0=358, x1=442, top=208)    # the doorway; the slab covers it
+DOOR = dict(x0=358, x1=442, top=210)    # the doorway; the slab covers it
 LINTEL = (334, 184, 132, 26)
 JAMB_W = 14
-POCKET = (444, 208, 120, 102)           # the wall in front of the slab's pocket (x, y, w, h)
-POST_A, POST_B = (318, 318), (586, 318)  # lantern posts: foot points
+POCKET = (444, 210, 120, 100)           # the wall in front of the slab's pocket (x, y, w, h)
+POST_A, POST_B = (318, 318), (578, 318)  # lantern posts: foot points
 POST_TOP = 204
 WELL = (104, 404)
 FOUNTAIN = (342, 388)
@@ -60,11 +60,11 @@ def far_jungle(s):
         x = 170 + i * 40 + rnd.uniform(-10, 10)
         y = WALL_TOP - 6 + rnd.uniform(-12, 8)
         r = rnd.uniform(26, 40)
-        s.path(blob(x, y, r * 1.2, r, seed=i + 40, n=8, wob=0.14), cols[i % 3])
+        s.path(ell_d(x, y, r * 1.2, r), cols[i % 3])
     for i in range(14):
         x = 180 + i * 44 + rnd.uniform(-8, 8)
         y = WALL_TOP + 8 + rnd.uniform(-6, 6)
-        s.path(blob(x, y, 26, 18, seed=i + 80, n=8, wob=0.16), "#5aa05a")
+        s.path(ell_d(x, y, 26, 18), "#5aa05a")
     svglib.palm(s, 520, WALL_TOP + 20, 150, -14, trunk=("#7a5030", "#b07a48"), leaf=("#2f7a3e", "#5fae4e"), size=0.9, seed=5)
     svglib.palm(s, 250, WALL_TOP + 14, 120, 12, trunk=("#7a5030", "#b07a48"), leaf=("#2f7a3e", "#5fae4e"), size=0.8, seed=9)
 
@@ -154,8 +154,8 @@ def passage(s):
     s.path(f"M{x0} {GROUND}L{cx - 30} {GROUND - 8}L{cx + 30} {GROUND - 8}L{x1} {GROUND}Z", "#e0c088")
     s.circle(cx, top + 26, 30, s.rad([(0, "#ffffff", 0.9), (100, "#fff6d0", 0)]))
     # inner shadow at the frame
-    s.rect(x0, top, x1 - x0, 8, "#5a3a1c", 0.35)
-    s.rect(x0, top, 6, GROUND - top, "#5a3a1c", 0.25)
+    s.rect(x0, top, x1 - x0, 8, "#5a3a1c", op=0.35)
+    s.rect(x0, top, 6, GROUND - top, "#5a3a1c", op=0.25)
 
 
 def wall(s):
@@ -177,7 +177,7 @@ def wall(s):
     jamb(s, DOOR["x0"] - JAMB_W)
     jamb(s, DOOR["x1"])
     lx, ly, lw, lh = LINTEL
-    s.rect(lx + 3, ly + 5, lw, lh, "#2a160a", 0.25)
+    s.rect(lx + 3, ly + 5, lw, lh, "#2a160a", op=0.25)
     s.rect(lx, ly, lw, lh, s.lin([(0, "#b8733e"), (100, "#6e3a1c")]), rx=5)
     s.path(f"M{lx + 6} {ly + 6}H{lx + lw - 6}", stroke="#e0a060", sw=1.5)
     zigzag(s, lx + 12, lx + lw - 12, ly + 15, 4, 9, "#f0c070", 1.6)
@@ -205,7 +205,7 @@ def hut(s):
     # clay wall
     s.rect(-10, wt, x1 + 10, GROUND - wt + 4, s.lin([(0, "#e2a866"), (100, "#b87440")], user=(0, wt, 0, GROUND)))
     s.path(f"M-10 {GROUND - 10}H{x1}V{GROUND + 4}H-10Z", "#8a5226", 0.5)
-    s.rect(x1 - 8, wt, 8, GROUND - wt + 4, "#9a5a2c", 0.6)
+    s.rect(x1 - 8, wt, 8, GROUND - wt + 4, "#9a5a2c", op=0.6)
     # doorway with a woven curtain (the way into the hut)
     s.path(f"M2 {GROUND}V214Q18 196 34 214V{GROUND}Z", "#4a2614")
     s.path(f"M5 {GROUND - 2}V216Q18 202 31 216V{GROUND - 2}Z", s.lin([(0, "#d8b070"), (100, "#a87c44")]))
@@ -240,7 +240,7 @@ def hut(s):
     s.path(dd, stroke="#9a5a2c", sw=1.4)
     s.path(f"M-10 {eave - 34}Q{apex[0]} {eave - 48} {x1 + 16} {eave - 30}", stroke="#8a4a22", sw=4)
     s.path(f"M-14 {eave - 10}Q{apex[0]} {eave - 22} {x1 + 22} {eave - 8}", stroke="#8a4a22", sw=3)
-    s.rect(-20, eave, x1 + 48, 6, "#2a160a", 0.18)
+    s.rect(-20, eave, x1 + 48, 6, "#2a160a", op=0.18)
     s.path(f"M{apex[0]} {apex[1]}V{apex[1] - 18}", stroke="#8a4a22", sw=4)
     s.circle(apex[0], apex[1] - 20, 5, "#e8c25a", stroke="#8a4a22", sw=1.5)
 
@@ -382,10 +382,10 @@ def bench(s):
     s.rect(x - 64, y - 84, 128, 24, wg, rx=8, stroke="#5e2e14", sw=1.5)
     for px in (x - 58, x + 58):
         s.rect(px - 4, y - 84, 8, 34, "#7a431f", rx=3)
-    for i in range(4):
-        cx = x - 42 + i * 28
-        s.circle(cx, y - 72, 7, "#8a4a24")
-        s.circle(cx, y - 72, 3, "#e8c25a")
+    for i in range(7):
+        cx = x - 51 + i * 17
+        s.circle(cx, y - 72, 6, "#8a4a24")
+        s.circle(cx, y - 72, 2.4, "#e8c25a")
     s.path(f"M{x - 58} {y - 82}H{x + 58}", stroke="#e0a060", sw=1.2)
 
 
@@ -432,7 +432,7 @@ def ground(s):
         while x < 760:
             w = (30 + row * 8) * rnd.uniform(0.8, 1.25)
             cx = x + w / 2
-            d += blob(cx, yy, w * 0.44, rh, seed=int(x * 7 + row), n=8, wob=0.08)
+            d += ell_d(cx, yy + rnd.uniform(-1.5, 1.5), w * 0.44, rh)
             x += w + 6 + row * 2
     s.path(d, "#e8cc9a", 0.7, stroke="#c0925a", sw=1)
     # shade at the foot of the wall

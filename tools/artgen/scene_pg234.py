@@ -14,6 +14,8 @@ sys.path.insert(0, HERE)
 
 from scene_pg234_kit import Lib, ROOT  # noqa: E402
 import scene_pg234_hut as hut  # noqa: E402
+import scene_pg234_hall as hall  # noqa: E402
+import scene_pg234_circle as circle  # noqa: E402
 
 SHARED = {"HitArea", "NavLeft", "NavRight", "NavUp", "NavDown"} | {f"Pickup_{n}" for n in range(1, 53)}
 
@@ -25,11 +27,7 @@ def refs(items):
 
 def main():
     lib = Lib()
-    frags = [hut.pg2(lib)]
-    for extra in ("zoom3", "pg3", "pg4"):
-        fn = getattr(hut, extra, None)
-        if fn:
-            frags.append(fn(lib))
+    frags = [hut.pg2(lib), hut.zoom3(lib), hall.pg3(lib), circle.pg4(lib)]
     lib.write(os.path.join(ROOT, "assets", "library", "scene_pg234.json"))
     for fr in frags:
         with open(os.path.join(HERE, "frames", fr["label"] + ".json"), "w") as fh:

@@ -3,7 +3,7 @@ import math
 import random
 
 from scene_pg234_kit import (SVG, f, smooth, dots_d, glow, shade, stone_wall, stone_floor, beam, post, rope_bind, hook,
-                             peg, jar, mask, mask_face, mask_silhouette, mask_outline, MASK_EYES, wall_torch, flame,
+                             peg, jar, mask, mask_face, mask_silhouette, mask_outline, mask_eyes, wall_torch, flame,
                              rrect_d, ring, dashed, art, sym, K, INK)
 
 FLOOR = 395                        # where the back wall meets the floor
@@ -52,8 +52,9 @@ def pg3_bg(lib):
     s = SVG(800, 480)
     # the tall dark upper hall and its stone walls
     s.rect(0, 0, 800, 480, "#2a1a14")
-    stone_wall(s, 0, 0, 800, FLOOR, bw=70, bh=38, cols=("#8a7560", "#786450", "#66543f"), mortar="#3a2c20", seed=17)
-    shade(s, 0, 0, 800, 200, op0=0.75, op1=0.0)
+    stone_wall(s, 0, 0, 800, FLOOR, bw=70, bh=38, cols=("#8e6e52", "#7a5c44", "#684c38"), mortar="#2e1e14", seed=17)
+    shade(s, 0, 0, 800, 220, op0=0.8, op1=0.1)
+    shade(s, 0, 220, 800, FLOOR, op0=0.1, op1=0.3)
     # high rafters in the dark
     for x0, x1 in ((-40, 300), (500, 840)):
         s.path(f"M{f(x0)} 0L{f((x0 + x1) / 2)} 40L{f(x1)} 0", stroke="#1a0c06", sw=10)
@@ -131,7 +132,7 @@ def mask_wall_art(lib):
 
 def eye_glow_art(lib, k):
     s = SVG(70, 80)
-    (ex0, ey), (ex1, _), er = MASK_EYES[k]
+    (ex0, ey), (ex1, _), er = mask_eyes(k)
     for ex in (ex0, ex1):
         x, y = 35 + ex * MASK_K, 40 + ey * MASK_K
         s.circle(x, y, er * 3.2, s.rad([(0, "#fff3b0", 0.9), (100, "#ffb040", 0)]))
@@ -162,7 +163,7 @@ def masks(lib):
         eyes.append(art(eye_glow_art(lib, k), mx, MASK_Y, frm=2, alpha=0.0, rotation=0.0,
                         keys=[K(f0, alpha=0.0, rotation=0.0), K(f0 + 1, ease="out", alpha=1.0, rotation=-5.0),
                               K(f0 + 3, ease="inout", rotation=3.0), K(f0 + 5, ease="inout", rotation=0.0)]))
-        g0 = 14 + i * 2
+        g0 = 12 + i * 2
         glows.append(art(nglow, mx, NUM_Y + 13, frm=2, alpha=0.0, scale=0.4,
                          keys=[K(g0, alpha=0.0, scale=0.4), K(g0 + 3, ease="out", alpha=1.0, scale=1.3), K(g0 + 6, ease="inout", scale=1.0, alpha=0.8)]))
         nums.append({"text": NUMBERS[k], "x": mx, "y": NUM_Y, "size": 24, "color": "#fff0b8", "align": "center",

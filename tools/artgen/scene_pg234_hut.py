@@ -276,9 +276,9 @@ def buggs(lib):
         sh = 6 if k != 27 else -6
         beetles.append(sym(slots[k], dx, dy, name=f"obj{k}",
                            keys=[K(3, rotation=float(sh)), K(4, rotation=float(-sh)), K(5, rotation=0.0, y=float(dy)),
-                                 K(6, ease="out", y=dy - 10.0, x=float(dx), scaleX=1.0), K(10, ease="in", x=0.0, scaleX=0.0),
-                                 K(n, x=0.0, scaleX=0.0)],
-                           rotation=0.0, scaleX=1.0))
+                                 K(6, ease="out", y=dy - 10.0, x=float(dx), scaleX=1.0), K(9, alpha=1.0),
+                                 K(10, ease="in", x=0.0, scaleX=0.0, alpha=0.0), K(n, x=0.0, scaleX=0.0, alpha=0.0)],
+                           rotation=0.0, scaleX=1.0, alpha=1.0))
     sparks = []
     for i, (sx, sy, f0) in enumerate(((-120, -40, 11), (110, -50, 12), (-40, 60, 13), (70, 55, 14), (0, -75, 15))):
         sparks.append(art(spark, sx, sy, frm=f0, to=min(n - 1, f0 + 6), alpha=0.0, scale=0.4,

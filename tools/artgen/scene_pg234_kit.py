@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, "/work/main/tools/artgen")
 from svglib import SVG, f, smooth, tapered, qb, ridge, dots_d, palm, leaf, bush, drum, mask, torch  # noqa: E402,F401
+from svglib import stars as stars_sky  # noqa: E402,F401
 
 ROOT = "/work/main"
 ART_DIR = os.path.join(ROOT, "assets", "art")
@@ -28,6 +29,7 @@ class Lib:
 
     def add(self, name, s, ox=0, oy=0, hit=None):
         """save the SVG as art/<name>.svg and register it with its registration point"""
+        s.w, s.h = int(math.ceil(s.w - 1e-6)), int(math.ceil(s.h - 1e-6))
         n = s.save(os.path.join(ART_DIR, name + ".svg"))
         self.sizes[name] = n
         a = {"file": f"art/{name}.svg", "w": s.w, "h": s.h}
@@ -525,68 +527,79 @@ def beetle_outline(s, cx, cy, size, rot=0, col="#f6e8c0", op=0.85):
     s.end()
 
 
-# The four masks of the hall: round (36), tall oval (37), shield (38), wide with horns (39).
-# Shapes are drawn in a box of about 60 x 60 around (0, 0); the slots scale them up.
+# The four masks of the hall and the shape of each: 36 round, 37 tall oval, 38 shield,
+# 39 wide with horns. The wall's silhouettes, the masks in their places and the eye glows all
+# follow this table; "square" is drawn too, should a mask ever take that shape instead.
+MASK_SHAPE = {36: "round", 37: "oval", 38: "shield", 39: "horned"}
+# shapes are drawn in a box of about 60 x 60 around (0, 0); the frieze scales them up
+OUTLINE = {
+    "round": "M0 -27C15 -27 27 -15 27 0C27 15 15 27 0 27C-15 27 -27 15 -27 0C-27 -15 -15 -27 0 -27Z",
+    "oval": "M0 -30C12 -30 18 -16 18 0C18 18 11 30 0 30C-11 30 -18 18 -18 0C-18 -16 -12 -30 0 -30Z",
+    "shield": "M-22 -26Q0 -32 22 -26Q25 -6 19 10Q11 24 0 30Q-11 24 -19 10Q-25 -6 -22 -26Z",
+    "horned": ("M-20 -12Q-26 -20 -28 -30Q-16 -26 -11 -17Q0 -21 11 -17Q16 -26 28 -30Q26 -20 20 -12"
+               "Q29 -2 26 10Q20 22 0 23Q-20 22 -26 10Q-29 -2 -20 -12Z"),
+    "square": "M-10 -25L10 -25Q17 -25 17 -18L17 18Q17 25 10 25L-10 25Q-17 25 -17 18L-17 -18Q-17 -25 -10 -25Z",
+}
+# eye centres (x, y) and the half width of the eye holes, per shape
+EYES = {"round": ((-9, -4), (9, -4), 5), "oval": ((-7, -9), (7, -9), 4), "shield": ((-9, -10), (9, -10), 5),
+        "horned": ((-10, -3), (10, -3), 5.5), "square": ((-7, -10), (7, -10), 4.5)}
+# wood (light, dark) and paint (first, second) by mask number, the colours of the mask items
+MASK_WOOD = {36: ("#ff9a78", "#b83a2c"), 37: ("#7ad8d0", "#1f7a78"), 38: ("#ffe08a", "#c08a2a"), 39: ("#a8e08a", "#3f8a3a")}
+MASK_PAINT = {36: ("#fff0c8", "#2a140a"), 37: ("#f0fff8", "#c2553a"), 38: ("#c2553a", "#2a140a"), 39: ("#fff4b0", "#c2553a")}
+
+
 def mask_outline(kind):
-    if kind == 36:   # round
-        return "M0 -27C15 -27 27 -15 27 0C27 15 15 27 0 27C-15 27 -27 15 -27 0C-27 -15 -15 -27 0 -27Z"
-    if kind == 37:   # tall oval
-        return "M0 -30C12 -30 18 -16 18 0C18 18 11 30 0 30C-11 30 -18 18 -18 0C-18 -16 -12 -30 0 -30Z"
-    if kind == 38:   # shield: broad rounded top, pointed chin
-        return "M-22 -26Q0 -32 22 -26Q25 -6 19 10Q11 24 0 30Q-11 24 -19 10Q-25 -6 -22 -26Z"
-    # 39: wide, with two horns curving up
-    return ("M-20 -12Q-26 -20 -28 -30Q-16 -26 -11 -17Q0 -21 11 -17Q16 -26 28 -30Q26 -20 20 -12"
-            "Q29 -2 26 10Q20 22 0 23Q-20 22 -26 10Q-29 -2 -20 -12Z")
+    return OUTLINE[MASK_SHAPE[kind]]
 
 
-MASK_WOOD = {36: ("#e0a060", "#9a5428"), 37: ("#c97a48", "#7a3a1c"), 38: ("#d8b070", "#8a6230"), 39: ("#b86a4a", "#6e3020")}
-MASK_PAINT = {36: ("#2f8f8a", "#e8c25a"), 37: ("#f0e2c0", "#c2553a"), 38: ("#c2553a", "#2f8f8a"), 39: ("#e8c25a", "#f0e2c0")}
-# eye centres (x, y) and the half width of the eye holes, per mask
-MASK_EYES = {36: ((-9, -4), (9, -4), 5), 37: ((-7, -9), (7, -9), 4), 38: ((-9, -10), (9, -10), 5), 39: ((-10, -3), (10, -3), 5.5)}
+def mask_eyes(kind):
+    return EYES[MASK_SHAPE[kind]]
 
 
 def mask_face(s, kind, cx, cy, k=1.0, lit=False):
-    """a carved mask of one of the four shapes, centred at (cx, cy), scale k"""
+    """carved mask number kind in its shape, centred at (cx, cy), scale k"""
+    shape = MASK_SHAPE[kind]
     s.group(f"translate({f(cx)} {f(cy)}) scale({k:.3f})")
     w0, w1 = MASK_WOOD[kind]
     p0, p1 = MASK_PAINT[kind]
-    d = mask_outline(kind)
+    d = OUTLINE[shape]
     s.path(d, "#1a0c06", 0.25, extra=' transform="translate(2 3)"')
     s.path(d, s.lin([(0, w0), (100, w1)], 0, 0, 100, 100), stroke=INK, sw=1.4)
-    (ex0, ey), (ex1, _), er = MASK_EYES[kind]
-    # brow ridge
+    (ex0, ey), (ex1, _), er = EYES[shape]
     s.path(f"M{f(ex0 - er - 3)} {f(ey - er)}Q{f(ex0)} {f(ey - er - 6)} 0 {f(ey - er + 1)}Q{f(ex1)} {f(ey - er - 6)} {f(ex1 + er + 3)} {f(ey - er)}",
            stroke=w1, sw=2.6)
     for ex in (ex0, ex1):
         s.ellipse(ex, ey, er + 1.5, er * 0.7 + 1, INK)
-        if lit:
-            s.ellipse(ex, ey, er, er * 0.62, "#fff3b0")
-        else:
-            s.ellipse(ex, ey, er * 0.45, er * 0.35, "#e8c25a")
-    # nose and mouth per shape
-    if kind == 36:
+        s.ellipse(ex, ey, er * 0.45, er * 0.35, "#fff3b0" if lit else "#e8c25a")
+    if shape == "round":
         s.path("M0 -2L-4 8H4Z", w1)
         s.path("M-9 14Q0 20 9 14Q0 17 -9 14Z", INK, stroke=INK, sw=1.5)
         s.path("M-21 4L-15 6M-21 10L-15 10M21 4L15 6M21 10L15 10", stroke=p0, sw=2.4)
         s.path("M0 -25V-16", stroke=p1, sw=3)
-    elif kind == 37:
+        ring(s, 0, 0, 24, 24, p0, 1.6, 0.7, dash=(3, 3))
+    elif shape == "oval":
         s.path("M0 -6L-3 9H3Z", w1)
         s.ellipse(0, 18, 4.5, 5.5, INK)
-        s.path("M-13 -2V10M13 -2V10", stroke=p1, sw=2.6)
-        s.path("M-6 -25Q0 -20 6 -25", stroke=p0, sw=2.4)
-        s.path(dots_d(-10, 22, 1.6) + dots_d(10, 22, 1.6), p0)
-    elif kind == 38:
+        s.path("M-13 -2V10M13 -2V10", stroke=p0, sw=2.6)
+        s.path("M-6 -25Q0 -20 6 -25", stroke=p1, sw=2.4)
+        s.path(dots_d(-10, 22, 1.6) + dots_d(10, 22, 1.6), p1)
+    elif shape == "shield":
         s.path("M0 -7L-4 7H4Z", w1)
         s.path("M-8 14H8L5 19H-5Z", INK)
         s.path("M-18 -20Q0 -25 18 -20", stroke=p0, sw=3)
-        s.path("M-14 2L-10 12M14 2L10 12", stroke=p1, sw=2.4)
-        s.path("M0 20V26", stroke=p0, sw=2.4)
-    else:
+        s.path("M-14 2L-10 12M14 2L10 12", stroke=p0, sw=2.4)
+        s.path("M0 20V26", stroke=p1, sw=2.4)
+    elif shape == "horned":
         s.path("M0 -1L-5 9H5Z", w1)
         s.path("M-12 13Q0 21 12 13Q0 16 -12 13Z", INK, stroke=INK, sw=1.5)
         s.path("M-8 15V17M-3 16V18M3 16V18M8 15V17", stroke="#f6ead0", sw=1.6)
         s.path("M-24 -26Q-20 -20 -15 -18M24 -26Q20 -20 15 -18", stroke=p1, sw=2.4)
-        s.path("M-22 0L-17 2M-23 6L-17 7M22 0L17 2M23 6L17 7", stroke=p0, sw=2.4)
+        s.path("M-22 0L-17 2M-23 6L-17 7M22 0L17 2M23 6L17 7", stroke=p1, sw=2.4)
+    else:
+        s.path("M0 -5L-3 7H3Z", w1)
+        s.rect(-8, 11, 16, 6, INK, rx=2)
+        s.path("M-4 11V17M0 11V17M4 11V17", stroke="#f6ead0", sw=1.2)
+        s.path("M-12 -20H12", stroke=p1, sw=2.4)
     s.path("M-12 -18Q-16 -10 -15 -2", stroke="#ffffff", sw=2.4, extra=' stroke-opacity="0.3"')
     s.end()
 
@@ -597,7 +610,7 @@ def mask_silhouette(s, kind, cx, cy, k=1.0, col="#2a140a", rim="#f0d6a0"):
     d = mask_outline(kind)
     s.path(d, col, 0.6)
     dashed(s, d, rim, 2.6 / k, 6 / k, 4 / k, 0.85)
-    (ex0, ey), (ex1, _), er = MASK_EYES[kind]
+    (ex0, ey), (ex1, _), er = mask_eyes(kind)
     for ex in (ex0, ex1):
         s.ellipse(ex, ey, er + 1, er * 0.7, rim, 0.35)
     s.end()

@@ -137,10 +137,11 @@ def wobble(frames, amp, base=0.0, prop="rotation", ease="inout"):
 
 
 # ---------------------------------------------------------------- drawing helpers
-def pebble(s, x, y, rx, ry, cols=("#d8cbb0", "#a29378", "#7d6c56"), rot=0, hl=True):
+def pebble(s, x, y, rx, ry, cols=("#d8cbb0", "#a29378", "#7d6c56"), rot=0, hl=True, shadow=True):
     """a rounded stone lit from the upper right"""
     g = s.lin([(0, cols[0]), (100, cols[1])], 70, 0, 20, 100)
-    s.ellipse(x + rx * 0.08, y + ry * 0.35, rx, ry * 0.8, "#2a2418", 0.22)
+    if shadow:
+        s.ellipse(x + rx * 0.08, y + ry * 0.35, rx, ry * 0.8, "#2a2418", 0.22)
     if rot:
         s.group(f"rotate({f(rot)} {f(x)} {f(y)})")
     s.ellipse(x, y, rx, ry, g, stroke=cols[2], sw=max(0.8, ry * 0.08))
@@ -262,21 +263,59 @@ def butterfly_outline(s, cx, cy, w, col="#fff6dc", op=0.9, rot=0):
     s.end()
 
 
-def chilli(s, x, y, ln, ang, col=("#ff5a3a", "#b8201a"), stem="#3f7a2e", curl=0.25):
-    """a chilli hanging from its stem at (x, y), length ln, pointing at angle ang (deg)"""
+def chilli_path(x, y, ln, ang, curl=0.25):
+    """the outline of a chilli's pod from its stem at (x, y), length ln, pointing at ang (deg):
+    plump at the shoulder, curling to a point"""
     r = math.radians(ang)
     ux, uy = math.cos(r), math.sin(r)
     nx, ny = -uy, ux
+    p0 = (x + ux * ln * 0.06, y + uy * ln * 0.06)
     tip = (x + ux * ln + nx * ln * curl, y + uy * ln + ny * ln * curl)
     mid = (x + ux * ln * 0.5 + nx * ln * curl * 0.3, y + uy * ln * 0.5 + ny * ln * curl * 0.3)
-    s.path(tapered((x + ux * ln * 0.08, y + uy * ln * 0.08), mid, tip, ln * 0.3, ln * 0.04, 8),
-           s.lin([(0, col[0]), (100, col[1])], 0, 0, 100, 100))
-    s.path(f"M{f(x + ux * ln * 0.15 + nx * ln * 0.06)} {f(y + uy * ln * 0.15 + ny * ln * 0.06)}"
-           f"Q{f(mid[0] + nx * ln * 0.07)} {f(mid[1] + ny * ln * 0.07)} {f(tip[0] * 0.4 + mid[0] * 0.6)} {f(tip[1] * 0.4 + mid[1] * 0.6)}",
-           stroke="#ffffff", sw=max(0.8, ln * 0.04), extra=' stroke-opacity="0.45"')
-    s.path(f"M{f(x - ux * ln * 0.05)} {f(y - uy * ln * 0.05)}L{f(x + ux * ln * 0.12)} {f(y + uy * ln * 0.12)}",
-           stroke=stem, sw=max(1.5, ln * 0.1))
-    s.ellipse(x + ux * ln * 0.1, y + uy * ln * 0.1, ln * 0.14, ln * 0.07, stem)
+    L, R = [], []
+    n = 5
+    for i in range(n + 1):
+        tt = i / n
+        px, py = qb(p0, mid, tip, tt)
+        dx = 2 * (1 - tt) * (mid[0] - p0[0]) + 2 * tt * (tip[0] - mid[0])
+        dy = 2 * (1 - tt) * (mid[1] - p0[1]) + 2 * tt * (tip[1] - mid[1])
+        l = math.hypot(dx, dy) or 1
+        ex, ey = -dy / l, dx / l
+        w = ln * 0.2 * (min(1.0, 0.75 + tt * 2.5) if tt < 0.1 else (1 - ((tt - 0.1) / 0.9) ** 1.7)) + 0.4
+        L.append((px + ex * w, py + ey * w))
+        R.append((px - ex * w, py - ey * w))
+    d = smooth(L + R[::-1], closed=True)
+    return d, (ux, uy, nx, ny, mid, tip)
+
+
+def chilli(s, x, y, ln, ang, col=("#ff5a3a", "#b8201a"), stem="#3f7a2e", curl=0.25, acc=None):
+    """a chilli hanging from its stem at (x, y), length ln, pointing at angle ang (deg). With acc
+    (a dict), its shine and stem are gathered there to be drawn together by chilli_finish()"""
+    d, (ux, uy, nx, ny, mid, tip) = chilli_path(x, y, ln, ang, curl)
+    s.path(d, s.lin([(0, col[0]), (100, col[1])], 0, 0, 100, 100))
+    shine = (f"M{f(x + ux * ln * 0.15 + nx * ln * 0.06)} {f(y + uy * ln * 0.15 + ny * ln * 0.06)}"
+             f"Q{f(mid[0] + nx * ln * 0.07)} {f(mid[1] + ny * ln * 0.07)} {f(tip[0] * 0.4 + mid[0] * 0.6)} {f(tip[1] * 0.4 + mid[1] * 0.6)}")
+    stalk = f"M{f(x - ux * ln * 0.05)} {f(y - uy * ln * 0.05)}L{f(x + ux * ln * 0.12)} {f(y + uy * ln * 0.12)}"
+    cap = dots_d(x + ux * ln * 0.1, y + uy * ln * 0.1, ln * 0.09)
+    if acc is not None:
+        acc.setdefault("shine", []).append(shine)
+        acc.setdefault("stalk", []).append(stalk)
+        acc.setdefault("cap", []).append(cap)
+        acc["ln"] = ln
+        acc["stem"] = stem
+        return
+    s.path(shine, stroke="#ffffff", sw=max(0.8, ln * 0.04), extra=' stroke-opacity="0.45"')
+    s.path(stalk, stroke=stem, sw=max(1.5, ln * 0.1))
+    s.path(cap, stem)
+
+
+def chilli_finish(s, acc):
+    if not acc:
+        return
+    ln = acc["ln"]
+    s.path("".join(acc["shine"]), stroke="#ffffff", sw=max(0.8, ln * 0.04), extra=' stroke-opacity="0.4"')
+    s.path("".join(acc["stalk"]), stroke=acc["stem"], sw=max(1.5, ln * 0.1))
+    s.path("".join(acc["cap"]), acc["stem"])
 
 
 def heart_glow(s, x, y, r, col="#ff6a5a", op=0.7):
@@ -376,3 +415,24 @@ def rotate_about(px, py, cx, cy, deg):
     r = math.radians(deg)
     dx, dy = px - cx, py - cy
     return cx + dx * math.cos(r) - dy * math.sin(r), cy + dx * math.sin(r) + dy * math.cos(r)
+
+
+def fern(s, x, y, ln, ang, col="#3f8a3a", n=9, bend=0.25):
+    """a fern frond from (x, y): a bending stem with pairs of leaflets, drawn as one path"""
+    r = math.radians(ang)
+    ux, uy = math.cos(r), math.sin(r)
+    nx, ny = -uy, ux
+    tip = (x + ux * ln + nx * ln * bend, y + uy * ln + ny * ln * bend)
+    mid = (x + ux * ln * 0.5, y + uy * ln * 0.5)
+    d = ""
+    for i in range(1, n + 1):
+        tt = i / (n + 1)
+        px, py = qb((x, y), mid, tip, tt)
+        w = ln * 0.22 * (1 - tt * 0.8)
+        for sd in (1, -1):
+            ex, ey = px + (nx * sd + ux * 0.5) * w, py + (ny * sd + uy * 0.5) * w
+            cx1, cy1 = px + nx * sd * w * 0.5 - ux * w * 0.15, py + ny * sd * w * 0.5 - uy * w * 0.15
+            cx2, cy2 = px + nx * sd * w * 0.5 + ux * w * 0.55, py + ny * sd * w * 0.5 + uy * w * 0.55
+            d += f"M{f(px)} {f(py)}Q{f(cx1)} {f(cy1)} {f(ex)} {f(ey)}Q{f(cx2)} {f(cy2)} {f(px)} {f(py)}Z"
+    s.path(d, col)
+    s.path(f"M{f(x)} {f(y)}Q{f(mid[0])} {f(mid[1])} {f(tip[0])} {f(tip[1])}", stroke="#2a5a2a", sw=max(1, ln * 0.025))

@@ -8,14 +8,14 @@ import math
 import random
 
 # Places in the scene (stage coordinates).
-POND = [(205, 290), (232, 252), (300, 236), (400, 232), (500, 234), (590, 244), (640, 270), (632, 318),
-        (560, 342), (440, 350), (330, 348), (240, 334)]
+POND = [(205, 292), (232, 260), (300, 246), (400, 242), (490, 244), (548, 252), (578, 274), (566, 314),
+        (514, 338), (440, 350), (330, 348), (240, 334)]
 GATE = (566, 120, 676, 292)        # the gateway in the bamboo fence: x0, y0, x1, y1
 PATH_MOUTH = (350, 450, 214)       # the overgrown path: x0, x1 at the far bank, bank y
-FOUNTAIN = (522, 300)              # foot of the fountain's pedestal, in the water
+FOUNTAIN = (532, 318)              # foot of the fountain's pedestal, in the water
 SPOTS = {                          # left for objects of a later round: x, y, w, h
-    "win4 fountain tap": (494, 232, 40, 40),
-    "win10 clam": (214, 282, 52, 36),
+    "win4 fountain tap": (FOUNTAIN[0] - 62, FOUNTAIN[1] - 70, 40, 40),
+    "win10 clam": (216, 290, 52, 36),
     "pz3 tortoise shrine": (12, 318, 92, 112),
     "pz4 pond board": (468, 372, 112, 64),
     "pz1 pond keeper's box": (596, 318, 88, 70),
@@ -70,13 +70,17 @@ def canopy(s, x0, x1, ytop, ybot, cols, seed, r=(26, 40)):
 def jungle(s):
     """the wall of jungle behind the far bank, with the overgrown path's mouth"""
     x0, x1, by = PATH_MOUTH
-    canopy(s, -20, 350, 52, 230, ("#6aa870", "#3f7a50", "#9ccc88"), 3, (30, 46))
-    canopy(s, 450, 820, 40, 230, ("#6aa870", "#3f7a50", "#9ccc88"), 4, (30, 46))
+    canopy(s, -20, 350, 52, 230, ("#5a9a64", "#356e48", "#8cc080"), 3, (30, 46))
+    canopy(s, 450, 820, 40, 230, ("#5a9a64", "#356e48", "#8cc080"), 4, (30, 46))
     # trunks between the crowns
     for x, y0, w in ((70, 110, 12), (250, 120, 10), (520, 100, 12), (640, 110, 10)):
         s.path(f"M{x - w / 2} 230L{x - w / 4} {y0}L{x + w / 4} {y0}L{x + w / 2} 230Z", "#4a3a28", 0.6)
-    canopy(s, -20, 345, 108, 240, ("#4f9a52", "#2a6a3e", "#7ab868"), 5, (24, 36))
-    canopy(s, 455, 820, 100, 240, ("#4f9a52", "#2a6a3e", "#7ab868"), 6, (24, 36))
+    canopy(s, -20, 345, 108, 240, ("#3f8a48", "#1f5a34", "#6aae5a"), 5, (24, 36))
+    canopy(s, 455, 820, 100, 240, ("#3f8a48", "#1f5a34", "#6aae5a"), 6, (24, 36))
+    # broad leaves reaching out of the thicket
+    for x, y, ln, ang in ((20, 170, 70, -40), (96, 186, 60, -120), (168, 176, 66, -60), (250, 190, 58, -130),
+                          (300, 170, 62, -50), (540, 176, 60, -130), (600, 190, 64, -50), (660, 170, 60, -110)):
+        leaf(s, x, y, ln, ang, col=("#2c6b3a", "#5fa852"), vein="#1f4f2c", slits=4)
     # the path's mouth: a tunnel of light between the trees, the gate's silhouette far behind
     mx = (x0 + x1) / 2
     s.path(f"M{x0 - 12} {by + 4}C{x0 + 6} {by - 60} {x0 + 10} {by - 100} {mx - 26} {by - 112}"
@@ -199,11 +203,11 @@ def pond(s):
     for x, y in pts:
         if y >= 300:
             continue
-        pebble(s, x + rnd.uniform(-3, 3), y - 1, rnd.uniform(6, 10), rnd.uniform(3, 5), STONE)
+        pebble(s, x + rnd.uniform(-3, 3), y - 1, rnd.uniform(6, 10), rnd.uniform(3, 5), STONE, hl=False, shadow=False)
 
 
 def stepping_stones(s):
-    for x, y, rx, ry in ((404, 226, 20, 6), (392, 252, 24, 7), (412, 282, 27, 8), (392, 314, 30, 9), (418, 346, 33, 10),
+    for x, y, rx, ry in ((404, 236, 20, 6), (392, 258, 24, 7), (412, 282, 27, 8), (392, 314, 30, 9), (418, 346, 33, 10),
                          (400, 384, 36, 11)):
         s.ellipse(x, y + ry * 0.7, rx * 1.06, ry * 0.8, "#1e5a6a", 0.35)
         pebble(s, x, y, rx, ry, ("#e0d4b8", "#a89a80", "#7d6c56"))
@@ -265,10 +269,15 @@ def near_bank(s):
     rnd = random.Random(17)
     # the later puzzles' places: a flat plinth for the shrine, a slab by the water, a stump
     x, y, w, h = SPOTS["pz3 tortoise shrine"]
-    s.ellipse(x + w / 2, y + h - 4, w * 0.62, 10, "#3a2a14", 0.25)
-    s.path(f"M{x - 4} {y + h - 12}L{x + w + 4} {y + h - 12}L{x + w} {y + h + 2}L{x} {y + h + 2}Z",
-           s.lin([(0, "#d8cbb0"), (100, "#9a8b70")]))
-    s.rect(x - 6, y + h - 18, w + 12, 8, "#e6dcc4", rx=3)
+    s.ellipse(x + w / 2, y + h + 2, w * 0.66, 10, "#3a2a14", 0.28)
+    sg = s.lin([(0, "#d8cbb0"), (100, "#9a8b70")])
+    s.path(f"M{x - 8} {y + h - 8}L{x + w + 8} {y + h - 8}L{x + w + 4} {y + h + 4}L{x - 4} {y + h + 4}Z", sg)
+    s.rect(x - 10, y + h - 14, w + 20, 7, "#e6dcc4", rx=3)
+    s.path(f"M{x + 2} {y + h - 20}L{x + w - 2} {y + h - 20}L{x + w - 4} {y + h - 12}L{x + 4} {y + h - 12}Z", sg)
+    s.rect(x, y + h - 25, w, 6, "#eee6d0", rx=3)
+    s.path(f"M{x - 8} {y + h - 2}Q{x + 10} {y + h - 10} {x + 24} {y + h + 2}Z", MOSS[0], 0.9)
+    for fx in (x - 4, x + w + 6):
+        hibiscus(s, fx, y + h - 16, 6, ("#fbd0e0", "#e86a9a"), rot=fx)
     x, y, w, h = SPOTS["pz4 pond board"]
     s.ellipse(x + w / 2, y + h - 8, w * 0.58, 12, "#3a2a14", 0.25)
     s.path(f"M{x} {y + h - 16}Q{x + w / 2} {y + h - 28} {x + w} {y + h - 16}Q{x + w / 2} {y + h + 2} {x} {y + h - 16}Z",
@@ -282,14 +291,22 @@ def near_bank(s):
     s.path(f"M{x + 4} {y + h + 2}Q{x + 10} {y + h - 6} {x + 14} {y + h - 2}M{x + w - 4} {y + h + 2}Q{x + w - 10} {y + h - 6} {x + w - 14} {y + h - 2}",
            stroke="#6b4226", sw=3)
     # grass tufts and flowers along the banks
-    for x, y, h in ((150, 362, 22), (300, 358, 18), (460, 362, 20), (590, 414, 24), (112, 452, 26), (250, 470, 22),
-                    (440, 458, 20), (640, 460, 26), (40, 226, 20), (180, 222, 18), (300, 214, 16), (520, 222, 16)):
-        tuft(s, x, y, h, "#4e8a44", seed=x)
+    for x, y, h in ((150, 362, 22), (300, 358, 18), (460, 362, 20), (590, 414, 24), (250, 470, 22),
+                    (640, 460, 26), (40, 226, 20), (180, 222, 18)):
+        tuft(s, x, y, h, "#4e8a44", n=4, seed=x)
     for x, y, c in ((160, 358, ("#ff8a6a", "#e23a3a")), (600, 410, ("#ffe27a", "#f0a020")), (250, 214, ("#fbd0e0", "#e86a9a")),
                     (630, 454, ("#ff8a6a", "#e23a3a")), (120, 448, ("#fbd0e0", "#e86a9a"))):
         hibiscus(s, x, y, 7, c, rot=x % 40)
     for x, y in ((296, 442), (560, 468), (200, 430), (470, 450)):
         pebble(s, x, y, rnd.uniform(6, 9), rnd.uniform(3, 5), STONE)
+    # ferns and mossy rocks on the near bank
+    for x, y, ln, ang in ((452, 478, 46, -120), (470, 476, 50, -70), (620, 410, 40, -130), (650, 412, 44, -60),
+                          (180, 470, 42, -110), (206, 472, 40, -60), (24, 300, 40, -70)):
+        fern(s, x, y, ln, ang, col="#4a9440" if ang < -90 else "#3f8a3a", n=7)
+    for x, y, rx, ry in ((560, 400, 16, 9), (682, 440, 14, 8), (140, 458, 12, 7)):
+        pebble(s, x, y, rx, ry, STONE)
+        s.path(f"M{x - rx * 0.8} {y - ry * 0.3}Q{x} {y - ry * 1.3} {x + rx * 0.6} {y - ry * 0.5}Q{x} {y - ry * 0.4} {x - rx * 0.8} {y - ry * 0.3}Z",
+               MOSS[0], 0.9)
     # foreground leaves in the corners
     leaf(s, -14, 486, 120, -30, col=("#2f6b3a", "#58a050"), vein="#1f4f2c")
     leaf(s, 712, 490, 130, 205, col=("#2f6b3a", "#58a050"), vein="#1f4f2c", droop=-0.15)
@@ -297,8 +314,7 @@ def near_bank(s):
 
 def light(s):
     # sun shafts through the canopy
-    s.path("M560 0L640 0L470 330L380 330Z", s.lin([(0, "#fff6d0", 0.35), (100, "#fff6d0", 0)]))
-    s.path("M660 0L700 0L600 260L540 260Z", s.lin([(0, "#fff6d0", 0.25), (100, "#fff6d0", 0)]))
+    s.path("M570 40L630 40L480 330L400 330Z", s.lin([(0, "#fff6d0", 0.2), (100, "#fff6d0", 0)]))
 
 
 def background(lib):
@@ -438,8 +454,6 @@ def tortoise_parts(lib):
         d += f"M{x} 333Q{x + (x - SHELL_CX) * 0.06} 356 {x + (x - SHELL_CX) * 0.1} 380"
     d += "M134 380Q235 392 336 380"
     s.path(d, stroke="#56624e", sw=1.8)
-    for (cx, cy, tilt) in DIGIT_POS:
-        s.ellipse(cx, cy, 13, 15, "#ffffff", 0.1)
     # rim band
     s.path(f"M118 {SHELL_RIM - 6}Q{SHELL_CX} {SHELL_RIM + 10} 352 {SHELL_RIM - 6}L352 {SHELL_RIM + 4}Q{SHELL_CX} {SHELL_RIM + 22} 118 {SHELL_RIM + 4}Z",
            s.lin([(0, "#b4bca0"), (100, "#6a7862")]), stroke="#4e5a46", sw=1.6)
@@ -568,9 +582,9 @@ def arch_art(lib):
     # the two posts and the bent cane of the arch
     pts = [arch_curve(i / 40) for i in range(41)]
     d = "M" + " ".join(f"{x:.1f} {y:.1f}" for x, y in pts)
-    s.path(d, stroke="#5a3a1c", sw=11)
-    s.path(d, stroke="#a8703a", sw=7)
-    s.path(d, stroke="#d8a060", sw=2, extra=' stroke-dasharray="3 9"')
+    s.path(d, stroke="#5a3a1c", sw=13)
+    s.path(d, stroke="#a8703a", sw=9)
+    s.path(d, stroke="#d8a060", sw=2.4, extra=' stroke-dasharray="3 10"')
     # the vine winding round it
     vd = ""
     for i in range(80):
@@ -580,22 +594,24 @@ def arch_art(lib):
         vd += ("M" if i == 0 else "L") + f"{x + off:.1f} {y - off * 0.3:.1f}"
     s.path(vd, stroke="#3f7a2e", sw=2.6)
     rnd = random.Random(22)
-    # leaves along the arch, big and small
-    for i in range(34):
-        tt = i / 33
+    # leaves along the arch, big and small, in two greens
+    for i in range(46):
+        tt = i / 45
         x, y = arch_curve(tt)
         ang = rnd.uniform(0, 360)
-        leaf(s, x, y, rnd.uniform(16, 26), ang, col=("#3f8a3a", "#6ab850"), vein="#2a5a2a", wid=0.32, slits=0)
-    # flowers
+        dark = i % 3 == 0
+        leaf(s, x, y, rnd.uniform(20, 32), ang, col=("#2f7a36", "#4f9a44") if dark else ("#3f8a3a", "#74c05a"),
+             vein="#24502a", wid=0.36, slits=0)
+    # flowers, kept off the butterflies' places
     cols = [("#ff8a6a", "#e23a3a"), ("#fbd0e0", "#e86a9a"), ("#ffe27a", "#f0a020"), ("#fff4f0", "#f0a0c0")]
-    for i in range(22):
-        tt = (i + 0.5) / 22
+    for i in range(30):
+        tt = (i + 0.5) / 30
         x, y = arch_curve(tt)
-        x += rnd.uniform(-9, 9)
-        y += rnd.uniform(-7, 7)
-        if any(abs(x - bx) < 26 and abs(y - by) < 22 for bx, by in BUTTERFLY_SLOTS.values()):
+        x += rnd.uniform(-10, 10)
+        y += rnd.uniform(-8, 8)
+        if any(abs(x - bx) < 28 and abs(y - by) < 24 for bx, by in BUTTERFLY_SLOTS.values()):
             continue
-        hibiscus(s, x, y, rnd.uniform(6, 9), cols[i % 4], rot=rnd.uniform(0, 70))
+        hibiscus(s, x, y, rnd.uniform(8, 11), cols[i % 4], rot=rnd.uniform(0, 70))
     # the post feet in stones
     for x in (x0, x1):
         pebble(s, x - 8, ARCH_BASE, 9, 5, STONE)
@@ -778,10 +794,158 @@ def gate(lib):
     return lib.add_symbol("pg5_doors5", N, layers, cls="ReactionClip")
 
 
+# ================================================================ the dry flower bed
+BED = (330, 470, 226)   # x0, x1, front y of the bed
+CLUMPS = {"left": (366, 216), "right": (434, 216)}   # the base of each clump
+PART = {"left": (-24, -34), "right": (17, 24)}        # how far each clump turns and moves aside
+
+
+def stalks(s, bx, by, side, rnd, dry):
+    """one clump of stalks rising from (bx, by); side -1 leans left, 1 right"""
+    out = []
+    for i in range(9):
+        u = (i - 4) / 4
+        h = rnd.uniform(78, 108) * (1 - 0.25 * abs(u))
+        top = (bx + u * 34 + side * rnd.uniform(2, 10), by - h)
+        ctrl = (bx + u * 14, by - h * 0.5)
+        out.append((ctrl, top))
+        if dry:
+            s.path(f"M{bx + u * 6:.1f} {by}Q{ctrl[0]:.1f} {ctrl[1]:.1f} {top[0]:.1f} {top[1]:.1f}", stroke="#8a6a3a", sw=2.4)
+            # drooping dead head and a couple of curled leaves
+            s.path(f"M{top[0]:.1f} {top[1]:.1f}q{side * 6} -2 {side * 8} 8", stroke="#7a5a2a", sw=2)
+            s.circle(top[0] + side * 8, top[1] + 10, 3.6, "#8a6238")
+            mx, my = (bx + ctrl[0]) / 2, (by + ctrl[1]) / 2
+            s.path(f"M{mx:.1f} {my:.1f}q{-side * 10} -2 {-side * 14} 6q{side * 8} 2 {side * 14} -6Z", "#a88a52")
+        else:
+            s.path(f"M{bx + u * 6:.1f} {by}Q{ctrl[0]:.1f} {ctrl[1]:.1f} {top[0]:.1f} {top[1]:.1f}", stroke="#3f7a2e", sw=3)
+            for t_ in (0.35, 0.6):
+                lx = bx + u * 6 + (top[0] - bx) * t_
+                ly = by + (top[1] - by) * t_
+                leaf(s, lx, ly, rnd.uniform(16, 24), (-150 if rnd.random() < 0.5 else -30) + rnd.uniform(-15, 15),
+                     col=("#3f8a3a", "#74c05a"), vein="#2a5a2a", wid=0.3, slits=0)
+    return out
+
+
+def flower_bed(lib):
+    x0, x1, fy = BED
+    N = 15
+    rnd = random.Random(41)
+    # the bed: a ring of stones round dry earth
+    s = canvas(x0 - 14, fy - 40, x1 - x0 + 28, 56)
+    s.ellipse((x0 + x1) / 2, fy - 10, (x1 - x0) / 2 + 6, 15, "#6a4a2a")
+    s.ellipse((x0 + x1) / 2, fy - 12, (x1 - x0) / 2 - 2, 12, s.lin([(0, "#b08a5a"), (100, "#8a6238")]))
+    for i in range(16):
+        a = math.radians(i * 360 / 16)
+        if math.sin(a) < -0.2:
+            continue
+        pebble(s, (x0 + x1) / 2 + math.cos(a) * ((x1 - x0) / 2 + 2), fy - 10 + math.sin(a) * 14, 9, 5, STONE)
+    d = ""
+    for i in range(9):
+        x = x0 + 12 + i * (x1 - x0 - 24) / 8
+        d += f"M{x:.0f} {fy - 18 + (i % 3) * 3}l5 -2M{x + 8:.0f} {fy - 10 - (i % 2) * 3}l4 1"
+    s.path(d, stroke="#6a4a2a", sw=1.6)
+    bed = put(lib, "pg5_bed", s)
+    s = canvas(x0 - 14, fy - 40, x1 - x0 + 28, 56)
+    s.ellipse((x0 + x1) / 2, fy - 12, (x1 - x0) / 2 - 2, 12, s.lin([(0, "#6a4a2a"), (100, "#4a3018")]))
+    s.ellipse((x0 + x1) / 2 - 30, fy - 14, 24, 5, "#9ad8dc", 0.5)
+    s.ellipse((x0 + x1) / 2 + 36, fy - 8, 18, 4, "#9ad8dc", 0.45)
+    wet = put(lib, "pg5_bed_wet", s)
+    # the dry tangle that chokes the path
+    s = canvas(x0 - 20, 96, x1 - x0 + 40, fy - 96)
+    d = ""
+    for x, y, r in ((346, 196, 26), (372, 176, 30), (400, 160, 32), (428, 176, 30), (454, 196, 26), (388, 128, 22),
+                    (414, 126, 22), (400, 200, 28), (362, 146, 18), (440, 146, 18)):
+        d += dots_d(x, y, r)
+    s.path(d, s.lin([(0, "#9a8a52"), (100, "#6a5a30")]))
+    d = ""
+    for x, y, r in ((360, 186, 12), (392, 150, 14), (430, 166, 12), (410, 196, 12), (378, 122, 9)):
+        d += dots_d(x, y, r)
+    s.path(d, "#b8a466", 0.6)
+    for side, (bx, by) in ((-1, CLUMPS["left"]), (1, CLUMPS["right"])):
+        stalks(s, bx, by, side, rnd, True)
+    # thorny dead branches across
+    d = ""
+    for y0, y1 in ((150, 128), (178, 188), (120, 160), (200, 170)):
+        d += f"M{x0 - 6} {y0}C{x0 + 40} {y0 - 30} {x1 - 60} {y1 + 30} {x1 + 6} {y1}"
+    s.path(d, stroke="#6a4a2a", sw=3.2)
+    s.path(d, stroke="#a8844a", sw=1.4)
+    thorns = ""
+    for i in range(30):
+        x = x0 + rnd.uniform(0, x1 - x0)
+        y = rnd.uniform(118, 200)
+        thorns += f"M{x:.0f} {y:.0f}l{rnd.choice((-5, 5))} -4"
+    s.path(thorns, stroke="#6a4a2a", sw=1.6)
+    dry = put(lib, "pg5_bed_dry", s)
+    # the two green clumps and their blooms, each turning about its own base
+    greens, blooms = {}, {}
+    cols = [("#fff4f0", "#f0a0c0"), ("#ff8a6a", "#e23a3a"), ("#ffe27a", "#f0a020"), ("#fbd0e0", "#e86a9a"), ("#d8c8ff", "#8a6ad8")]
+    for side, key in ((-1, "left"), (1, "right")):
+        bx, by = CLUMPS[key]
+        rr = random.Random(60 + side)
+        s = canvas(bx - 70, 90, 140, by - 90 + 6)
+        tops = stalks(s, bx, by, side, rr, False)
+        greens[key] = put(lib, f"pg5_bed_{key}", s, pivot=(bx, by))
+        s = canvas(bx - 70, 90, 140, by - 90 + 6)
+        for i, (ctrl, top) in enumerate(tops):
+            c = cols[(i + (side > 0) * 2) % len(cols)]
+            if i % 3 == 0:
+                bloom(s, top[0], top[1], 10, c, rot=i * 13)
+            else:
+                hibiscus(s, top[0], top[1], 11, c, rot=i * 17)
+        for i in range(4):
+            x = bx + rr.uniform(-30, 30)
+            y = by - rr.uniform(30, 60)
+            hibiscus(s, x, y, 7, cols[(i + 1) % len(cols)], rot=i * 20)
+        blooms[key] = put(lib, f"pg5_bed_{key}_bloom", s, pivot=(bx, by))
+    # the watering can (drawn by the pond; it pours from the upper right)
+    cx, cy = 486, 150
+    s = canvas(cx - 50, cy - 40, 96, 74)
+    g = s.lin([(0, "#8ad0c8"), (100, "#3a8a8a")], 0, 0, 100, 100)
+    s.path(f"M{cx - 20} {cy - 18}L{cx - 58 + 12} {cy - 4}L{cx - 56 + 12} {cy + 2}L{cx - 18} {cy - 8}Z", g, stroke="#1f4a4a", sw=1.4)
+    s.ellipse(cx - 46, cy - 1, 5, 8, "#5aa8a8", stroke="#1f4a4a", sw=1.2)
+    s.rect(cx - 22, cy - 24, 44, 46, g, rx=8, stroke="#1f4a4a", sw=1.6)
+    s.path(f"M{cx - 12} {cy - 24}Q{cx + 4} {cy - 44} {cx + 20} {cy - 22}", stroke="#1f4a4a", sw=4)
+    s.path(f"M{cx + 22} {cy - 16}Q{cx + 38} {cy - 4} {cx + 22} {cy + 12}", stroke="#1f4a4a", sw=4)
+    s.rect(cx - 22, cy - 2, 44, 5, "#2a6a6a")
+    s.rect(cx - 16, cy - 18, 6, 34, "#ffffff", rx=3, op=0.3)
+    can = put(lib, "pg5_can", s, pivot=(cx, cy))
+    # the water from the rose
+    s = canvas(330, 150, 120, 80)
+    d = ""
+    for i in range(14):
+        a = i / 13
+        x = 436 - a * 30 + rnd.uniform(-4, 4)
+        d += f"M{x:.0f} {158 + a * 4:.0f}Q{x - 30:.0f} {180:.0f} {x - 50 - a * 40:.0f} {222 - rnd.uniform(0, 8):.0f}"
+    s.path(d, stroke="#bff0f0", sw=2, extra=' stroke-dasharray="6 5" stroke-opacity="0.9"')
+    water = put(lib, "pg5_can_water", s)
+    tilt = -34
+    layers = [
+        ("bed", [at(bed), at(wet, frm=3, to=N, alpha=0, keys=[(7, {"alpha": 1}, None)])]),
+        ("dry", [at(dry, frm=1, to=10, keys=[(5, {"alpha": 1}, None), (9, {"alpha": 0}, None)])]),
+        ("green", [at(greens[k], frm=4, to=N, scaleX=0.5, scaleY=0.1, rotation=0,
+                      keys=[(10, {"scaleX": 1, "scaleY": 1}, "out"), (12, {"rotation": 0}, None),
+                            (14, {"rotation": PART[k][0], "x": CLUMPS[k][0] + PART[k][1]}, "inout")])
+                   for k in ("left", "right")]),
+        ("blooms", [at(blooms[k], frm=8, to=N, scale=0.7, alpha=0, rotation=0,
+                       keys=[(11, {"scale": 1, "alpha": 1}, "out"), (12, {"rotation": 0}, None),
+                             (14, {"rotation": PART[k][0], "x": CLUMPS[k][0] + PART[k][1]}, "inout")])
+                    for k in ("left", "right")]),
+        ("can", [at(can, frm=2, to=11, alpha=0, rotation=0, y=can[2] - 20,
+                    keys=[(3, {"alpha": 1, "y": can[2]}, "out"), (5, {"rotation": tilt}, "inout"), (9, {"rotation": tilt}, None),
+                          (11, {"rotation": 0, "alpha": 0, "y": can[2] - 24}, "in")])]),
+        ("water", [at(water, frm=5, to=10, alpha=0, keys=[(6, {"alpha": 1}, None), (9, {"alpha": 1}, None), (10, {"alpha": 0}, None)])]),
+        ("nav", [S("NavUp", name="pg7", frm=N, to=N, x=400, y=168)]),
+    ]
+    return lib.add_symbol("pg5_flowers", N, layers, cls="ReactionClip")
+
+
 def build(lib):
     bg = background(lib)
     items = [A(bg)]
+    items.append(S(flower_bed(lib), name="flowers"))
     items.append(S(gate(lib), name="doors5"))
     items.append(S(butterflies(lib), name="butterflys"))
     items.append(S(tortoise(lib), name="tortorise"))
+    items.append(S("Pickup_22", name="p_22", x=318, y=256, scale=0.7, rotation=-12))
+    items.append(S("NavDown", name="pg3", x=350, y=445))
     return {"frame": 12, "label": "pg5", "items": items}

@@ -174,17 +174,6 @@ def relief_drum(s, cx, cy):
         s.circle(cx + sx * 27, cy - 13, 3.5, "#7a6450")
 
 
-def recess(s, cx, cy):
-    """the round recess on the right pillar where the heart lock sits"""
-    s.circle(cx, cy + 2, 76, s.rad([(0, "#6a5440"), (80, "#7d6650"), (100, STONE[2])]))
-    s.circle(cx, cy + 2, 76, "none", stroke=STONE[3], sw=2)
-    d = ""
-    for i in range(20):
-        a = math.radians(i * 18 + 9)
-        d += dots_d(cx + math.cos(a) * 70, cy + 2 + math.sin(a) * 70, 2)
-    s.path(d, "#9c8568")
-
-
 def lintel(s):
     x0, x1 = DOOR_L - 8, DOOR_R + 8
     y0, y1 = 104, 138
@@ -300,7 +289,6 @@ def draw(path):
     pillar(s, *PIL_L, inner_right=True)
     pillar(s, *PIL_R, inner_right=False)
     relief_drum(s, (PIL_L[0] + PIL_L[1]) / 2, HEART[1])
-    recess(s, HEART[0], HEART[1])
     lintel(s)
     # vines over the lintel and down the pillars
     vine(s, [(DOOR_L - 30, 96), (DOOR_L + 20, 118), (DOOR_L + 60, 112), (DOOR_L + 90, 104)], seed=31, n=6, flowers=2)

@@ -61,10 +61,10 @@ def door_art(s, accent):
         s.circle(W / 2 + sx * 37, H / 2 + 53, 4.5, "#4a2814")
         s.circle(W / 2 + sx * 37, H / 2 + 53, 2.2, "#e8c25a")
     # iron hinge straps
-    for y in (34, H - 34):
-        s.path(f"M0 {f(y - 8)}H{f(64)}Q{f(76)} {f(y)} {f(64)} {f(y + 8)}H0Z", IRON)
-        s.path(f"M0 {f(y - 8)}H{f(64)}", stroke="#6a5446", sw=1.4)
-        s.path("".join(dots_d(x, y, 2.2) for x in (10, 28, 46, 62)), "#9a8676")
+    for y in (H / 2 - 17, H / 2 + 17):
+        s.path(f"M0 {f(y - 6)}H{f(40)}Q{f(50)} {f(y)} {f(40)} {f(y + 6)}H0Z", IRON)
+        s.path(f"M0 {f(y - 6)}H{f(40)}", stroke="#6a5446", sw=1.4)
+        s.path("".join(dots_d(x, y, 2) for x in (8, 22, 38)), "#9a8676")
     # the meeting edge: a bronze strip
     s.rect(W - 4, 0, 4, H, s.lin([(0, BRONZE[0]), (100, BRONZE[2])], 0, 0, 100, 0))
     # evening shade, darker towards the ground
@@ -120,9 +120,12 @@ def key_svg(path):
     s.save(path)
 
 
+BOLT_L = SEAM - 6 - (DOOR_L - 15)   # from inside the band on the pillar to the lock
+
+
 def bolt_svg(path, side):
     """a bronze bar with a knob; drawn for the left pillar, mirrored for the right"""
-    L = 119
+    L = BOLT_L
     s = SVG(L, 16)
     if side < 0:
         s.group(f"translate({L} 0) scale(-1 1)")
@@ -183,9 +186,9 @@ def seam_svg(path):
 
 def dust_svg(path):
     s = SVG(72, 36)
+    g = s.rad([(0, "#f4dcb0", 0.7), (100, "#e0bc88", 0)])
     for x, y, r in ((16, 26, 10), (30, 20, 14), (46, 22, 13), (58, 27, 9), (36, 28, 10)):
-        s.circle(x, y, r, "#e6c89a", 0.55)
-    s.circle(30, 18, 6, "#fff0d0", 0.5)
+        s.circle(x, y, r, g)
     s.save(path)
 
 
@@ -399,8 +402,8 @@ def maingates(A, art_dir):
     layer("beyond", [
         still("art", "pg7_beyond", 60, FRAMES, x=DOOR_L, y=DOOR_T),
         placement("art", "pg7_beyondpath", 110, FRAMES, lambda fr: {"x": DOOR_L, "y": DOOR_B - 90, "alpha": pw(fr, [(110, 0), (170, 1, "sine")])}),
-        placement("art", "pg7_innerglow", 84, FRAMES, lambda fr: {"x": SEAM, "y": 262, "alpha": pw(fr, [(84, 0), (150, 1, "sine")]),
-                                                                   "scale": pw(fr, [(84, 0.6), (170, 1.1, "sine")])}),
+        placement("art", "pg7_innerglow", 84, FRAMES, lambda fr: {"x": SEAM, "y": 262, "alpha": pw(fr, [(84, 0), (150, 0.7, "sine"), (180, 0.8), (206, 1)]),
+                                                                   "scale": pw(fr, [(84, 0.6), (170, 1.0, "sine")])}),
     ])
 
     # the doors, strip by strip
@@ -417,14 +420,14 @@ def maingates(A, art_dir):
     # the bolts slide back into the bands on the pillars
     for side, tag in ((1, "l"), (-1, "r")):
         bolt_svg(f"{art_dir}/pg7_bolt{tag}.svg", side)
-        art(f"pg7_bolt{tag}", 119, 16, 0 if side > 0 else 119, 8)
+        art(f"pg7_bolt{tag}", BOLT_L, 16, 0 if side > 0 else BOLT_L, 8)
     items = []
     slide = SEAM - 6 - PIL_L[1] - 8
     for n, by in enumerate(BOLT_Y):
         f0 = 30 + n * 6
         for side, tag in ((1, "l"), (-1, "r")):
             inner = SEAM - 6 * side
-            x_locked = inner - side * 119
+            x_locked = inner - side * BOLT_L
             items.append(placement("art", f"pg7_bolt{tag}", 1, FRAMES, lambda fr, side=side, x_locked=x_locked, f0=f0, by=by: {
                 "x": x_locked - side * pw(fr, [(f0, 0), (f0 + 4, -3, "out"), (f0 + 20, slide + 4, "inout"), (f0 + 24, slide, "out")]),
                 "y": by}))
@@ -465,6 +468,9 @@ def maingates(A, art_dir):
             "x": kx, "y": LOCK[1], "scale": pw(fr, [(24, 0.3), (30, 1.3, "out"), (44, 1.8, "out")]),
             "alpha": pw(fr, [(24, 0), (28, 1, "out"), (44, 0, "in")])}),
     ]
+    items.append(placement("art", "pg7_flash", 40, 96, lambda fr: {
+        "x": kx, "y": LOCK[1] + 2, "scale": pw(fr, [(40, 0.1), (56, 0.45, "out"), (76, 0.5), (96, 0.3)]) + 0.04 * math.sin(fr * 0.8),
+        "alpha": pw(fr, [(40, 0), (56, 0.85, "out"), (80, 0.85), (96, 0, "in")])}))
     rnd = random.Random(12)
     for j in range(8):
         a = math.radians(j * 45 + rnd.uniform(-12, 12))
@@ -530,12 +536,12 @@ def maingates(A, art_dir):
         placement("art", "pg7_rays", 96, FRAMES, lambda fr: {"x": SEAM, "y": 268, "scaleX": pw(fr, [(96, 0.15), (150, 1.0, "sine"), (206, 1.25, "sine")]),
                                                               "scaleY": pw(fr, [(96, 0.6), (150, 1.0, "sine"), (206, 1.15)]),
                                                               "rotation": 2.5 * math.sin((fr - 96) / 24),
-                                                              "alpha": pw(fr, [(96, 0), (160, 0.85, "sine")])}),
+                                                              "alpha": pw(fr, [(96, 0), (160, 0.7, "sine")])}),
         placement("art", "pg7_rays", 120, FRAMES, lambda fr: {"x": SEAM, "y": 268, "scale": pw(fr, [(120, 0.5), (200, 1.3, "sine")]),
                                                                "rotation": 8 - 6 * math.sin((fr - 120) / 30),
-                                                               "alpha": pw(fr, [(120, 0), (170, 0.5, "sine")])}),
-        placement("art", "pg7_halo", 98, FRAMES, lambda fr: {"x": SEAM, "y": 266, "scale": pw(fr, [(98, 0.3), (180, 1.9, "sine"), (206, 2.4, "in")]),
-                                                              "alpha": pw(fr, [(98, 0), (150, 0.9, "sine")])}),
+                                                               "alpha": pw(fr, [(120, 0), (170, 0.4, "sine")])}),
+        placement("art", "pg7_halo", 98, FRAMES, lambda fr: {"x": SEAM, "y": 266, "scale": pw(fr, [(98, 0.3), (180, 1.4, "sine"), (206, 2.4, "in")]),
+                                                              "alpha": pw(fr, [(98, 0), (150, 0.5, "sine"), (180, 0.6), (206, 1, "in")])}),
     ])
 
     # motes of light drift out of the gate

@@ -1,4 +1,4 @@
-import sys, json; sys.path.insert(0, "/tmp/art")
+import sys, json; sys.path.insert(0, __import__("os").path.dirname(__import__("os").path.abspath(__file__)))
 from jsonfmt import dump
 
 art = {}
@@ -112,19 +112,26 @@ symbols["AppRoot"] = {
             {"art": "title_bg", "from": 9, "to": 15},
             {"art": "inst_bg", "from": 16, "to": 23},
             {"art": "score_bg", "from": 31, "to": 31}]},
-        {"name": "game", "items": [{"name": "gameMc", "symbol": "GameScreenPlaceholder", "from": 24, "to": 30}]},
+        {"name": "game", "items": [{"name": "gameMc", "symbol": "GameScreen", "from": 24, "to": 30}]},
         {"name": "titles", "items":
             label("TOBRISEN", 84, 34, color="#ffd36a", shadow="#3a1634", x=400, dx=4, dy=5, frm=9, to=15)
             + label("escape from the village of drums", 20, 130, color="#ffe8cc", shadow="#3a1634", x=400, dx=0, dy=2, frm=9, to=15)
             + label("How to play", 30, 42, color="#fff0c8", shadow="#4a2410", x=400, dx=2, dy=3, frm=16, to=23)
             + overlay.board_captions(label)
-            + label("You escaped!", 56, 24, color="#ffd36a", shadow="#6a2e14", x=400, dx=3, dy=4, frm=31, to=31)
+            + label("You escaped!", 50, 52, color="#ffd36a", shadow="#6a2e14", x=400, dx=3, dy=4, frm=31, to=31)
             + label("Score", 26, 318, color="#fff3d6", shadow="#4a2410", x=400, dx=2, dy=2, frm=31, to=31)},
         {"name": "buttons", "items": [
             {"name": "continuebtn", "symbol": "ContinueButton", "from": 9, "to": 15, "x": 400, "y": 336},
             {"name": "Playgame1", "symbol": "NewGameButton", "from": 9, "to": 15, "x": 400, "y": 402},
             {"name": "Playgame2", "symbol": "PlayButton", "from": 16, "to": 23, "x": 686, "y": 436}]},
         {"name": "score", "items": [{"name": "scoremc", "symbol": "ScoreDisplay", "from": 31, "to": 31, "x": 400, "y": 398}]},
+        {"name": "links", "items": [
+            {"name": "moreGames", "symbol": "MoreGamesPanel", "from": 9, "to": 15, "x": 10, "y": 352, "scale": 0.29},
+            {"name": "devbtn", "symbol": "DeveloperPageButton", "from": 9, "to": 15, "x": 650, "y": 416},
+            {"name": "walkbtn", "symbol": "WalkthroughButton", "from": 9, "to": 15, "x": 742, "y": 416},
+            {"name": "moreGames", "symbol": "MoreGamesPanel", "from": 31, "to": 31, "x": 10, "y": 96, "scale": 0.29},
+            {"name": "devbtn", "symbol": "DeveloperPageButton", "from": 31, "to": 31, "x": 650, "y": 150},
+            {"name": "walkbtn", "symbol": "WalkthroughButton", "from": 31, "to": 31, "x": 742, "y": 150}]},
         {"name": "instructions", "items": [{"name": "conshet", "symbol": "InstructionOverlay", "from": 16, "to": 23}]},
         {"name": "loading", "items": [{"name": "gameMc1", "symbol": "AdLoadingOverlay", "from": 24, "to": 31, "x": 430, "y": 240, "visible": False}]},
     ]}

@@ -1,4 +1,4 @@
-import sys; sys.path.insert(0, "/tmp/art")
+import sys; sys.path.insert(0, __import__("os").path.dirname(__import__("os").path.abspath(__file__)))
 from svglib import *
 OUT = "/work/main/assets/art/"
 

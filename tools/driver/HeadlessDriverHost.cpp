@@ -1,6 +1,11 @@
 #include "HeadlessDriverHost.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "engine/Renderer.h"
+#include "platform/CompletionQueue.h"
 #include "platform/HeadlessCanvas.h"
 
 namespace tob::driver {
@@ -28,6 +33,21 @@ bool HeadlessDriverHost::screenshot(const std::string& file) {
   }
   Renderer::render(runtime_.stage(), *canvas_, library_.stage().background);
   return canvas_->savePng(file);
+}
+
+void HeadlessDriverHost::sleepReal(std::int64_t ms) {
+  using Clock = std::chrono::steady_clock;
+  auto end = Clock::now() + std::chrono::milliseconds(std::max<std::int64_t>(ms, 0));
+  if (!completions_) {
+    std::this_thread::sleep_until(end);
+    return;
+  }
+  for (;;) {
+    completions_->runPending();
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+    if (left.count() <= 0) break;
+    completions_->waitFor(left);
+  }
 }
 
 }  // namespace tob::driver

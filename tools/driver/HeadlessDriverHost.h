@@ -1,6 +1,7 @@
 #pragma once
 // The driver host of a headless run: waiting advances the virtual clock at once, screenshots
-// come from the software renderer at the chosen size, real pauses do nothing.
+// come from the software renderer at the chosen size, and a real pause (`sleep`) lets real time
+// pass while finished downloads are handed to the game; it is the only time they are.
 #include <memory>
 
 #include "DriverHost.h"
@@ -8,6 +9,7 @@
 #include "engine/Runtime.h"
 
 namespace tob {
+class CompletionQueue;
 class HeadlessCanvas;
 }
 
@@ -21,12 +23,16 @@ class HeadlessDriverHost : public DriverHost {
 
   void wait(std::int64_t ms) override { runtime_.advance(ms); }
   bool screenshot(const std::string& file) override;
-  void sleepReal(std::int64_t) override {}
+  // Waits `ms` of real time, running the downloads' answers as they come; the clock stays.
+  void sleepReal(std::int64_t ms) override;
+  // Where finished downloads wait for the display thread (null: none).
+  void setCompletions(CompletionQueue* q) { completions_ = q; }
 
  private:
   Runtime& runtime_;
   const Library& library_;
   int width_, height_;
+  CompletionQueue* completions_ = nullptr;
   std::unique_ptr<HeadlessCanvas> canvas_;  // made at the first screenshot, reused for its picture cache
 };
 

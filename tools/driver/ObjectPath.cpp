@@ -1,5 +1,7 @@
 #include "ObjectPath.h"
 
+#include "engine/Stage.h"
+
 namespace tob::driver {
 
 namespace {
@@ -76,7 +78,9 @@ DisplayObject* ObjectPath::resolve(DisplayObject* root) const {
   DisplayObject* at = root;
   if (!shownName_.empty()) {
     at = nullptr;
-    findShown(*root, shownName_, at);
+    // Anywhere on the stage: what stands beside the root (an advertisement) counts too.
+    DisplayObject* top = root->stage() ? root->stage() : root;
+    findShown(*top, shownName_, at);
   }
   for (const auto& s : segments_) {
     if (!at) return nullptr;

@@ -11,7 +11,7 @@
 namespace tob::driver {
 
 struct ScriptCommand {
-  enum class Kind { Wait, Tap, Press, Move, Release, Leave, Drag, Goto, Set, Screenshot, Dump, Expect };
+  enum class Kind { Wait, Sleep, Tap, Press, Move, Release, Leave, Drag, Goto, Set, Screenshot, Dump, Expect };
   // Where a pointer command aims: a stage point, or the centre of an object's stage bounds.
   struct Aim {
     std::optional<ObjectPath> path;
@@ -21,7 +21,7 @@ struct ScriptCommand {
   Kind kind = Kind::Wait;
   int line = 0;         // line number in the script, from 1
   std::string verb;     // the command word as written
-  std::int64_t ms = 0;  // wait
+  std::int64_t ms = 0;  // wait, sleep
   Aim at, to;           // pointer commands; `to` is a drag's destination
   ObjectPath path;      // goto
   int frame = 0;        // goto a frame number (0: go to `label`)

@@ -88,6 +88,7 @@ int ScriptDriver::execute(const ScriptCommand& c) {
   Point p;
   switch (c.kind) {
     case Kind::Wait: host_.wait(c.ms); break;
+    case Kind::Sleep: host_.sleepReal(c.ms); break;
     case Kind::Tap:
     case Kind::Press:
     case Kind::Move:

@@ -73,7 +73,8 @@ bool ScriptParser::parseLine(const std::string& line, int lineNumber, ScriptComm
   isCommand = !t.empty();
   if (t.empty()) return true;
   static const std::map<std::string, ScriptCommand::Kind> verbs = {
-      {"wait", ScriptCommand::Kind::Wait},         {"tap", ScriptCommand::Kind::Tap},
+      {"wait", ScriptCommand::Kind::Wait},         {"sleep", ScriptCommand::Kind::Sleep},
+      {"tap", ScriptCommand::Kind::Tap},
       {"press", ScriptCommand::Kind::Press},       {"move", ScriptCommand::Kind::Move},
       {"release", ScriptCommand::Kind::Release},   {"leave", ScriptCommand::Kind::Leave},
       {"drag", ScriptCommand::Kind::Drag},         {"goto", ScriptCommand::Kind::Goto},
@@ -98,9 +99,10 @@ bool ScriptParser::parseLine(const std::string& line, int lineNumber, ScriptComm
 
   switch (out.kind) {
     case ScriptCommand::Kind::Wait:
+    case ScriptCommand::Kind::Sleep:
       if (args != 1) return usage("MS");
       if (!digits(t[1].text)) {
-        error = "wait needs a whole number of milliseconds, not '" + t[1].text + "'";
+        error = out.verb + " needs a whole number of milliseconds, not '" + t[1].text + "'";
         return false;
       }
       out.ms = std::stoll(t[1].text);

@@ -1,0 +1,11 @@
+#include "platform/HeadlessBrowser.h"
+
+namespace tob {
+
+bool HeadlessBrowser::launch(const std::string& url, const std::string& target) {
+  opened_.push_back(url);
+  log().trace("browser: would open " + url + " in " + target);
+  return true;
+}
+
+}  // namespace tob

@@ -1,0 +1,62 @@
+#include "platform/ImageHeader.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace tob {
+
+namespace {
+std::uint32_t be16(std::string_view b, std::size_t at) {
+  return (std::uint32_t(std::uint8_t(b[at])) << 8) | std::uint8_t(b[at + 1]);
+}
+std::uint32_t be32(std::string_view b, std::size_t at) { return (be16(b, at) << 16) | be16(b, at + 2); }
+std::uint32_t le16(std::string_view b, std::size_t at) {
+  return (std::uint32_t(std::uint8_t(b[at + 1])) << 8) | std::uint8_t(b[at]);
+}
+std::int32_t le32(std::string_view b, std::size_t at) {
+  return static_cast<std::int32_t>((le16(b, at + 2) << 16) | le16(b, at));
+}
+
+std::optional<ImageHeader> jpeg(std::string_view b) {
+  // Markers up to the first start-of-frame, which holds the size.
+  std::size_t at = 2;
+  while (at + 4 <= b.size()) {
+    if (std::uint8_t(b[at]) != 0xff) return std::nullopt;
+    std::uint8_t marker = std::uint8_t(b[at + 1]);
+    if (marker == 0xff) {
+      ++at;
+      continue;
+    }
+    if (marker == 0xd8 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
+      at += 2;
+      continue;
+    }
+    std::size_t length = be16(b, at + 2);
+    bool sof = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    if (sof) {
+      if (at + 9 > b.size()) return std::nullopt;
+      return ImageHeader{"jpeg", int(be16(b, at + 7)), int(be16(b, at + 5))};
+    }
+    if (length < 2) return std::nullopt;
+    at += 2 + length;
+  }
+  return std::nullopt;
+}
+}  // namespace
+
+std::optional<ImageHeader> ImageHeader::read(std::string_view b) {
+  if (b.size() >= 24 && b.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8) && b.substr(12, 4) == "IHDR")
+    return ImageHeader{"png", int(std::min<std::uint32_t>(be32(b, 16), 1u << 30)),
+                       int(std::min<std::uint32_t>(be32(b, 20), 1u << 30))};
+  if (b.size() >= 10 && (b.substr(0, 6) == "GIF87a" || b.substr(0, 6) == "GIF89a"))
+    return ImageHeader{"gif", int(le16(b, 6)), int(le16(b, 8))};
+  if (b.size() >= 4 && std::uint8_t(b[0]) == 0xff && std::uint8_t(b[1]) == 0xd8) return jpeg(b);
+  if (b.size() >= 26 && b.substr(0, 2) == "BM") {
+    std::int32_t w = le32(b, 18), h = le32(b, 22);
+    if (w == INT32_MIN || h == INT32_MIN) return std::nullopt;
+    return ImageHeader{"bmp", std::abs(w), std::abs(h)};
+  }
+  return std::nullopt;
+}
+
+}  // namespace tob

@@ -1,0 +1,18 @@
+#pragma once
+// The format and pixel size of a picture, read from its first bytes without decoding it, so that
+// a small file that would decode to a huge picture is refused before it takes the memory.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tob {
+
+struct ImageHeader {
+  std::string format;  // "png", "jpeg", "gif" or "bmp"
+  int width = 0, height = 0;
+
+  // The header of a PNG, JPEG, GIF or BMP file, or nothing for any other (or a broken) file.
+  static std::optional<ImageHeader> read(std::string_view bytes);
+};
+
+}  // namespace tob

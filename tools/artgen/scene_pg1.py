@@ -1,0 +1,55 @@
+"""Generates the village square (pg1), its close-ups (zoom1, zoom2, zoom4, zoom5, zoom6) and the
+village map (main): the art in assets/art/, the library assets/library/scene_pg1.json and the
+game screen's frame fragments in tools/artgen/frames/.
+Run: python3 tools/artgen/scene_pg1.py"""
+from scene_pg1_lib import Library, SVG, fragment, place
+import scene_pg1_square as sq
+import scene_pg1_targets as targets
+import scene_pg1_zooms as zooms
+import scene_pg1_map as worldmap
+
+
+def hit(name, x, y, w, h):
+    """a transparent hit area covering (x, y, w, h); the shared one is 100 x 100"""
+    return place(symbol="HitArea", name=name, x=x, y=y, scaleX=round(w / 100, 3), scaleY=round(h / 100, 3))
+
+
+HITS = {
+    "zoom1": (36, 250, 136, 166),     # the well
+    "zoom2": (512, 396, 176, 82),     # the potter's cart
+    "zoom4": (34, 176, 136, 78),      # the drum mural
+    "zoom5": (136, 366, 152, 96),     # the carved bench
+    "zoom6": (258, 284, 168, 114),    # the fish fountain
+}
+
+
+def pg1(lib):
+    lib.piece("pg1_bg", 800, 480, 0, 0, sq.background)
+    items = [place(art="pg1_bg")]
+    items += targets.build(lib)
+    items += [
+        place(symbol="Pickup_1", name="p_1", x=200, y=352, scale=0.62, rotation=-14),
+        place(symbol="Pickup_7", name="p_7", x=586, y=380, scale=0.6, rotation=10),
+        place(symbol="Pickup_29", name="p_29", x=446, y=360, scale=0.66, rotation=-20),
+    ]
+    items += [hit(n, *r) for n, r in HITS.items()]
+    items += [
+        place(symbol="NavLeft", name="pg2", x=30, y=300),
+        place(symbol="MapButton", name="main", x=40, y=440),
+    ]
+    fragment("pg1", 2, items)
+
+
+def main():
+    lib = Library()
+    targets.make_shared(lib)
+    pg1(lib)
+    zooms.build(lib)
+    worldmap.build(lib)
+    lib.save()
+    big = {k: v for k, v in lib.sizes.items() if v > 25000}
+    print(f"{len(lib.art)} art, {len(lib.symbols)} symbols; larger files: {big}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,68 @@
+"""The great gate (pg7, frame 14 of the game screen): draws its art into assets/art/pg7_*.svg,
+writes its symbols to assets/library/scene_pg7.json and its placements on the game screen to
+tools/artgen/frames/pg7.json. This script is the source of all three.
+
+Run: python3 tools/artgen/scene_pg7.py
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from jsonfmt import dump  # noqa: E402
+from scene_pg7_geo import *  # noqa: E402,F403
+import scene_pg7_bg  # noqa: E402
+import scene_pg7_gate  # noqa: E402
+import scene_pg7_props  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(HERE))
+ART = os.path.join(ROOT, "assets", "art")
+FRAME = 14
+
+
+def main():
+    art = {}
+
+    def A(name, w, h, ox=0, oy=0, hit=None):
+        e = {"file": f"art/{name}.svg", "w": round(w, 2), "h": round(h, 2)}
+        if ox or oy:
+            e["ox"], e["oy"] = round(ox, 2), round(oy, 2)
+        if hit:
+            e["hit"] = hit
+        art[name] = e
+
+    scene_pg7_bg.draw(os.path.join(ART, "pg7_bg.svg"))
+    A("pg7_bg", 800, 480)
+    symbols = {}
+    symbols.update(scene_pg7_gate.maingates(A, ART))
+    symbols.update(scene_pg7_props.hearts(A, ART))
+    symbols.update(scene_pg7_props.coats(A, ART))
+    symbols.update(scene_pg7_props.carrots(A, ART))
+
+    lib = os.path.join(ROOT, "assets", "library", "scene_pg7.json")
+    with open(lib, "w") as fh:
+        fh.write(dump({"art": art, "symbols": symbols}) + "\n")
+
+    bowl_y = PIL_T - 30
+    items = [
+        {"art": "pg7_bg"},
+        {"symbol": "pg7_Flame", "name": "pg7_flame1", "x": (PIL_L[0] + PIL_L[1]) / 2, "y": bowl_y},
+        {"symbol": "pg7_Flame", "name": "pg7_flame2", "x": (PIL_R[0] + PIL_R[1]) / 2, "y": bowl_y},
+        {"name": "coats", "symbol": "pg7_Coats", "x": SCARECROW[0], "y": SCARECROW[1]},
+        {"name": "carrots", "symbol": "pg7_Carrots", "x": HUTCH[0], "y": HUTCH[1]},
+        {"name": "hearts", "symbol": "pg7_Hearts", "x": HEART[0], "y": HEART[1]},
+        {"name": "pg5", "symbol": "NavDown", "x": 350, "y": 445},
+        # the gate is drawn last: its light and its fade to warm light cover the whole place
+        {"name": "maingates", "symbol": "pg7_MainGate"},
+    ]
+    frag = os.path.join(HERE, "frames", "pg7.json")
+    os.makedirs(os.path.dirname(frag), exist_ok=True)
+    with open(frag, "w") as fh:
+        fh.write(dump({"frame": FRAME, "label": "pg7", "items": items}) + "\n")
+    sizes = sorted(((os.path.getsize(os.path.join(ART, n + ".svg")), n) for n in art), reverse=True)
+    print(f"{lib}: {len(art)} art, {len(symbols)} symbols; largest art: " + ", ".join(f"{n} {s // 1024} KB" for s, n in sizes[:4]))
+
+
+if __name__ == "__main__":
+    main()
