@@ -71,6 +71,22 @@ SDL_Texture* SdlCanvas::upload(TextureCache& cache, const std::string& key, SDL_
 void SdlCanvas::drawQuad(SDL_Texture* t, const Matrix& m, const Rect& local, unsigned rgb, double alpha) {
   SDL_Color c{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), byte(alpha)};
   if (c.a == 0) return;
+  // Without skew the quad is a scaled, rotated rectangle: RenderCopyEx draws it and clips it
+  // safely (the software renderer's triangles misbehave when they reach far off the target).
+  double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  if (sx > 0 && sy > 0 && std::abs(m.a * m.c + m.b * m.d) < 1e-6 * sx * sy) {
+    bool flip = m.determinant() < 0;
+    Point centre = m.apply(Point{local.x + local.w / 2, local.y + local.h / 2});
+    float w = float(local.w * sx), h = float(local.h * sy);
+    SDL_FRect dst{float(centre.x) - w / 2, float(centre.y) - h / 2, w, h};
+    double angle = std::atan2(m.b, m.a) * 180.0 / M_PI;
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, nullptr, flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    return;
+  }
   const Point corners[4] = {{local.x, local.y}, {local.right(), local.y}, {local.right(), local.bottom()}, {local.x, local.bottom()}};
   const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   SDL_Vertex v[4];

@@ -108,6 +108,16 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
+TEST_F(SdlCanvasTest, TurnedArtReachingFarPastTheEdgesIsClippedNotCrashed) {
+  HeadlessCanvas& c = canvas(800, 480);
+  auto bar = addArt("bar", 400, 240);
+  bar->scaleX = 30, bar->scaleY = 20, bar->rotation = 30;  // 3000 x 400, turned: far past every edge
+  Renderer::render(*stage_, c, 0x000000);
+  EXPECT_TRUE(isRed(c.pixel(420, 260)));
+  EXPECT_TRUE(isRed(c.pixel(790, 470)));
+  EXPECT_TRUE(isBlack(c.pixel(10, 470)));
+}
+
 TEST_F(SdlCanvasTest, AlphaFadesTheArt) {
   HeadlessCanvas& c = canvas(800, 480);
   addArt("dot", 200, 240)->alpha = 0.5;

@@ -125,14 +125,10 @@ def board(s):
     s.path(f"M{f(rx0 + 18)} {f(ry0 + 1.5)}H{f(rx0 + rw - 18)}M{f(rx0 + 18)} {f(ry0 + rh - 1.5)}H{f(rx0 + rw - 18)}",
            stroke=GOLD[1], sw=2.2)
     s.path(f"M{f(rx0 + 18)} {f(ry0 + rh + 1)}H{f(rx0 + rw - 18)}", stroke="#ffe6a8", sw=1, extra=' stroke-opacity="0.7"')
-    # carved triangles under the rail, around the bolt
-    d = ""
-    for side in (-1, 1):
-        for i in range(3):
-            cx = side * (200 - i * 20)
-            d += f"M{f(cx - 7)} {f(78)}L{f(cx)} {f(90)}L{f(cx + 7)} {f(78)}Z"
-    s.path(d, "#7a2a18", 0.75)
-    s.path("".join(circ_d(side * (200 - i * 20), 100, 2.4) for side in (-1, 1) for i in range(3)), GOLD[1])
+    # the groove that the bolt slides in, with painted dots either side
+    s.path(rrect_d(-214, BOLT_Y - 12, 384, 24, 12), "#2a1408", 0.55)
+    s.path(f"M-204 {BOLT_Y + 12.5}H160", stroke="#f4c890", sw=1, extra=' stroke-opacity="0.6"')
+    s.path("".join(circ_d(sx, BOLT_Y, 2.6) for sx in (-232, 188, 200, 212, 224)), GOLD[1])
     # bronze corner plates
     for sx in (-1, 1):
         for sy in (-1, 1):
@@ -148,12 +144,20 @@ def board(s):
     xs = [-150, -100, -50, 50, 100, 150]
     rivet_row(s, [(x, y0 + 15) for x in xs] + [(x, y0 + h - 15) for x in xs + [0]]
               + [(sx * (w / 2 - 15), y) for sx in (-1, 1) for y in (-50, 0, 50)], 3.4)
-    # the crest: a carved mask between two carved leaves
+    # the crest: a carved mask on a curved lintel beam with gold studs, like the great gate's
+    ly = y0 + 4
+    s.path(f"M-112 {f(ly + 6)}Q0 {f(ly - 26)} 112 {f(ly + 6)}L108 {f(ly + 12)}Q0 {f(ly - 12)} -108 {f(ly + 12)}Z", DARK, 0.4)
+    s.path(f"M-110 {f(ly)}Q0 {f(ly - 34)} 110 {f(ly)}L104 {f(ly + 8)}Q0 {f(ly - 18)} -104 {f(ly + 8)}Z",
+           s.lin([(0, "#d08a4a"), (100, "#6b3a1c")]), stroke=DARK, sw=1.4)
+    s.path(f"M-100 {f(ly - 1)}Q0 {f(ly - 29)} 100 {f(ly - 1)}", stroke="#f0b070", sw=1, extra=' stroke-opacity="0.6"')
+    studs = []
     for sx in (-1, 1):
-        svglib.leaf(s, sx * 18, y0 - 2, 58, 192 if sx < 0 else -12, col=("#8a4a24", "#c98446"), vein=DARK,
-                    wid=0.24, slits=3, droop=0.1 * sx)
-    s.ellipse(0, y0 + 2, 34, 9, DARK, 0.35)
-    svglib.mask(s, 0, y0 - 8, 44, wood=("#d89a5a", "#8a4a24"), accent=TEAL, accent2=GOLD[1])
+        for t_ in (0.18, 0.38, 0.58):
+            x = sx * 110 * (1 - t_)
+            studs.append((x, ly + 1 - 26 * (1 - (x / 110) ** 2) * 0.62))
+    s.path("".join(circ_d(x, y, 2.6) for x, y in studs), GOLD[1], stroke=DARK, sw=0.8)
+    s.ellipse(0, y0 + 2, 30, 8, DARK, 0.35)
+    svglib.mask(s, 0, y0 - 10, 44, wood=("#d89a5a", "#8a4a24"), accent=TEAL, accent2=GOLD[1])
 
 
 def well(lit):
@@ -176,38 +180,44 @@ def well(lit):
     return draw
 
 
-BOLT_ART = (500, 70, 250, 35)
+BOLT_ART = (480, 70, 240, 35)
+STAPLES = (-70, 78)
 
 
 def bolt(shut):
-    """the bolt across the foot of the board: a bronze bar in two staples, shot into its keeper
-    on the right, or drawn back to the left"""
+    """the bolt across the foot of the board: a heavy bronze bar held by two straps, shot into its
+    keeper on the right, or drawn back to the left"""
     def draw(s):
-        # the keeper on the right
-        s.path(rrect_d(116, -20, 40, 40, 8), s.lin([(0, GOLD[0]), (100, GOLD[2])], 0, 0, 100, 100), stroke=DARK, sw=1.4)
-        s.path(rrect_d(122, -9, 26, 18, 5), "#1c0d05")
-        rivet(s, 136, -14, 2.6)
-        rivet(s, 136, 14, 2.6)
-        dx = 0 if shut else -100
-        x0, x1 = -140 + dx, 146 + dx
-        # the bar and its knob
-        s.path(rrect_d(x0 + 2, -5, x1 - x0, 14, 7), DARK, 0.45)
-        s.path(rrect_d(x0, -8, x1 - x0, 15, 7), s.lin([(0, GOLD[0]), (45, GOLD[1]), (100, GOLD[2])]), stroke=DARK, sw=1.4)
-        s.path(f"M{f(x0 + 8)} {f(-4)}H{f(x1 - 8)}", stroke="#fffbe8", sw=1.6, extra=' stroke-opacity="0.7"')
-        kx = x0 + 30
-        s.path(f"M{f(kx - 4)} -4L{f(kx - 4)} -22L{f(kx + 4)} -22L{f(kx + 4)} -4Z", s.lin([(0, GOLD[1]), (100, GOLD[2])], 0, 0, 100, 0), stroke=DARK, sw=1.2)
-        s.circle(kx + 1, -23, 8.5, DARK, 0.4)
-        s.circle(kx, -25, 8.5, s.rad([(0, GOLD[0]), (60, GOLD[1]), (100, GOLD[2])], 35, 30, 75), stroke=DARK, sw=1.2)
-        s.circle(kx - 3, -28, 2.4, "#ffffff", 0.7)
-        # the two staples over the bar
-        for sx in (-60, 56):
-            s.path(f"M{f(sx - 12)} 12V-10Q{f(sx - 12)} -15 {f(sx - 7)} -15H{f(sx + 7)}Q{f(sx + 12)} -15 {f(sx + 12)} -10V12H{f(sx + 6)}V-9H{f(sx - 6)}V12Z",
-                   s.lin([(0, GOLD[0]), (100, GOLD[2])], 0, 0, 100, 100), stroke=DARK, sw=1.3)
-            rivet(s, sx - 9, 15, 2.6)
-            rivet(s, sx + 9, 15, 2.6)
+        bronze = s.lin([(0, GOLD[0]), (45, GOLD[1]), (100, GOLD[2])])
+        # the keeper on the right: a bronze box with a dark mouth
+        s.path(rrect_d(132, -22, 40, 44, 9), s.lin([(0, GOLD[0]), (100, GOLD[2])], 0, 0, 100, 100), stroke=DARK, sw=1.4)
+        s.path(rrect_d(132, -11, 22, 22, 5), "#1c0d05")
+        rivet(s, 160, -12, 2.8)
+        rivet(s, 160, 12, 2.8)
+        dx = 0 if shut else -92
+        x0, x1 = -130 + dx, 150 + dx
+        s.path(rrect_d(x0 + 2, -6, x1 - x0, 20, 10), DARK, 0.45)
+        s.path(rrect_d(x0, -10, x1 - x0, 20, 10), bronze, stroke=DARK, sw=1.5)
+        s.path(f"M{f(x0 + 9)} -5H{f(x1 - 9)}", stroke="#fffbe8", sw=2, extra=' stroke-opacity="0.7"')
+        s.path(f"M{f(x0 + 9)} 6H{f(x1 - 9)}", stroke=GOLD[2], sw=1.4, extra=' stroke-opacity="0.8"')
+        # the end of the bar, turned like a drum
+        s.path(rrect_d(x0 - 6, -13, 14, 26, 6), bronze, stroke=DARK, sw=1.4)
+        # the handle: a ring on a short neck
+        kx = x0 + 34
+        s.path(f"M{f(kx - 4)} -8V-20H{f(kx + 4)}V-8Z", bronze, stroke=DARK, sw=1.2)
+        s.circle(kx + 1, -27, 10, DARK, 0.4)
+        s.circle(kx, -29, 10, bronze, stroke=DARK, sw=1.4)
+        s.circle(kx, -29, 5.2, "#3a1e0e")
+        s.path(f"M{f(kx - 7)} -32Q{f(kx - 4)} -37 {f(kx + 2)} -37.5", stroke="#ffffff", sw=1.6, extra=' stroke-opacity="0.7"')
+        # the two straps over the bar
+        for sx in STAPLES:
+            s.path(rrect_d(sx - 12, -17, 24, 34, 6), DARK, 0.35)
+            s.path(rrect_d(sx - 13, -19, 24, 34, 6), s.lin([(0, GOLD[0]), (100, GOLD[2])], 0, 0, 100, 100), stroke=DARK, sw=1.4)
+            s.path(f"M{f(sx - 9)} -13H{f(sx + 7)}", stroke="#fffbe8", sw=1.4, extra=' stroke-opacity="0.7"')
+            rivet(s, sx - 1, -11, 2.6)
+            rivet(s, sx - 1, 9, 2.6)
         if not shut:
-            # the empty staple and keeper shine in the light of the open lock
-            s.path(rrect_d(124, -7, 22, 14, 4), "#ffd060", 0.5)
+            s.path(rrect_d(134, -9, 18, 18, 4), "#ffd060", 0.45)
     return draw
 
 

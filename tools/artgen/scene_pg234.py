@@ -5,6 +5,7 @@ Run: python3 tools/artgen/scene_pg234.py
 Writes assets/art/{pg2,zoom3,pg3,pg4}_*.svg, assets/library/scene_pg234.json and
 tools/artgen/frames/{pg2,zoom3,pg3,pg4}.json. This script is the source of those files.
 """
+import glob
 import json
 import os
 import sys
@@ -17,7 +18,8 @@ import scene_pg234_hut as hut  # noqa: E402
 import scene_pg234_hall as hall  # noqa: E402
 import scene_pg234_circle as circle  # noqa: E402
 
-SHARED = {"HitArea", "NavLeft", "NavRight", "NavUp", "NavDown"} | {f"Pickup_{n}" for n in range(1, 53)}
+SHARED = ({"HitArea", "NavLeft", "NavRight", "NavUp", "NavDown"} | {f"Pickup_{n}" for n in range(1, 53)}
+          | {f"ItemArt_{n}" for n in range(1, 53)})
 
 
 def refs(items):
@@ -29,6 +31,11 @@ def main():
     lib = Lib()
     frags = [hut.pg2(lib), hut.zoom3(lib), hall.pg3(lib), circle.pg4(lib)]
     lib.write(os.path.join(ROOT, "assets", "library", "scene_pg234.json"))
+    # pictures this script drew before and no longer draws
+    for prefix in ("pg2_", "zoom3_", "pg3_", "pg4_"):
+        for path in glob.glob(os.path.join(ROOT, "assets", "art", prefix + "*.svg")):
+            if os.path.basename(path)[:-4] not in lib.art:
+                os.remove(path)
     for fr in frags:
         with open(os.path.join(HERE, "frames", fr["label"] + ".json"), "w") as fh:
             json.dump(fr, fh, indent=1)

@@ -104,7 +104,25 @@ def pg4_bg(lib):
     # trees at the edges: the left one holds the gourd, the right one the bell
     tree(s, 28, 310, 270, 10, (232, 72), seed=3)
     tree(s, 700, 312, 280, -12, (470, 88), seed=5)
+    # a string of pennants between the trees
+    pts = [(238, 76), (300, 112), (352, 124), (410, 116), (462, 92)]
+    s.path(smooth(pts), stroke="#3a2018", sw=1.6)
+    cols = ("#e8c25a", "#c2553a", "#2f8f8a", "#f0e2c0")
+    for i in range(12):
+        u = (i + 0.5) / 12
+        seg = min(int(u * 4), 3)
+        lu = u * 4 - seg
+        (x0, y0), (x1, y1) = pts[seg], pts[seg + 1]
+        px, py = x0 + (x1 - x0) * lu, y0 + (y1 - y0) * lu
+        s.path(f"M{f(px - 6)} {f(py)}L{f(px + 6)} {f(py + 1)}L{f(px)} {f(py + 15)}Z", cols[i % 4])
+    # fireflies
+    d = ""
+    for _ in range(16):
+        d += dots_d(rnd.uniform(30, 680), rnd.uniform(150, 300), 1.6)
+    glowd = d
+    s.path(glowd, "#fff3a0", 0.9)
     # drums of the ring behind the fire
+    drum(s, 100, 320, 40, 48, body=("#b8703a", "#7a3e20"))
     for (x, y, w, h, c) in ((300, 300, 40, 48, ("#c2553a", "#7e2e22")), (448, 298, 44, 54, ("#b8703a", "#7a3e20")),
                             (520, 312, 36, 42, ("#c2553a", "#7e2e22")), (240, 318, 34, 40, ("#a85a32", "#6e3220"))):
         drum(s, x, y, w, h, body=c)
@@ -162,15 +180,16 @@ def drum_parts(lib):
     ring(s, sx0 + ew, sy0, ew * 0.62, eh * 0.56, "#a87a48", 1.5, 0.7)
     s.ellipse(sx0 + ew * 0.7, sy0 - eh * 0.35, ew * 0.3, eh * 0.22, "#ffffff", 0.35)
     skin = lib.add("pg4_drum_skin", s, sx0, sy0)
-    # the drumstick, registered at its grip; it points along +x
-    s = SVG(130, 30)
-    s.path("M6 15L96 15", stroke=INK, sw=8)
-    s.path("M6 15L96 15", stroke="#c48a52", sw=6)
-    s.path("M10 13L90 13", stroke="#e8b878", sw=1.5)
-    s.rect(4, 10, 22, 10, "#7a3e20", rx=4)
-    s.circle(108, 15, 13, s.rad([(0, "#f6e4b8"), (100, "#c2553a")], 40, 40, 70), stroke=INK, sw=1.3)
-    s.path("M100 8Q108 14 100 22", stroke="#7e2e22", sw=1.5)
-    stick = lib.add("pg4_stick", s, 10, 15)
+    # the drumstick (as the item shows it: a pale ball on a light shaft, red bands at the grip),
+    # registered at its grip; it points along +x
+    s = SVG(130, 32)
+    s.path("M6 16L96 16", stroke=INK, sw=8.5)
+    s.path("M6 16L96 16", stroke="#d89a5a", sw=6)
+    s.path("M10 14L90 14", stroke="#f6d098", sw=1.5)
+    s.path("M10 16h4M20 16h4", stroke="#c2352a", sw=6)
+    s.circle(110, 16, 14, s.rad([(0, "#fffaf0"), (70, "#efe2c0"), (100, "#c8b088")], 38, 35, 70), stroke=INK, sw=1.4)
+    s.circle(105, 11, 4, "#ffffff", 0.6)
+    stick = lib.add("pg4_stick", s, 10, 16)
     # a ring of sound
     s = SVG(200, 70)
     ring(s, 100, 35, 96, 31, "#fff3c8", 3, 0.9)

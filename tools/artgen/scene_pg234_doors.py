@@ -1,7 +1,8 @@
 """The two doors of the hall of masks: the double door (doors3) and the barred door (doors3ds)."""
 import math
 
-from scene_pg234_kit import (SVG, f, smooth, dots_d, glow, shade, palm, leaf, bush, drum, rrect_d, ring, dashed, art, sym, K, INK)
+from scene_pg234_kit import (SVG, f, smooth, dots_d, glow, shade, palm, leaf, bush, drum, rrect_d, ring, dashed, sample_d, dash_d,
+                             art, sym, K, INK)
 from scene_pg234_hall import FLOOR, DD, SOCKET_DX, SOCKET_Y, BD
 
 BRONZE = ("#f0c870", "#c08a3a", "#7a5220")
@@ -59,50 +60,39 @@ def double_door_parts(lib):
     s = SVG(w + 80, 140)
     s.ellipse(s.w / 2, 70, s.w / 2, 68, s.rad([(0, "#fff6d0", 0.75), (100, "#fff6d0", 0)]))
     spill = lib.add("pg3_dd_light", s, s.w / 2, 70, hit="none")
-    # the sockets: round carved recesses with the outline of a handle half
+    # the sockets: carved recesses in the shape of each handle half
     s = SVG(w, 80)
-    for sx in (-1, 1):
-        x = w / 2 + sx * SOCKET_DX
-        s.circle(x, 40, 22, "#3a1e0e", 0.7)
-        s.circle(x, 40, 18, "#1a0c06", 0.8)
-        ring(s, x, 40, 25, 25, "#f0d6a0", 2, 0.85, dash=(5, 4))
-        dashed(s, handle_d(x, 40, sx), "#f0d6a0", 1.8, 4, 3, 0.7)
-    sockets = lib.add("pg3_dd_sockets", s, w / 2, 40)
-    # the handle halves
-    halves = {}
     for k, sx in ((31, -1), (32, 1)):
-        s = SVG(56, 60)
-        handle(s, 28, 24, sx)
-        halves[k] = lib.add(f"pg3_handle{k}", s, 28, 24)
-    return left, right, beyond, spill, sockets, halves
+        x = w / 2 + sx * SOCKET_DX
+        s.ellipse(x, 40, 30, 30, "#1a0c06", 0.35)
+        for d in HALF_SHAPES:
+            pts = [half_point(px, py, k, x, 40) for px, py in sample_d(d)]
+            s.path("M" + "L".join(f"{f(a)} {f(b)}" for a, b in pts) + "Z", "#2a140a", 0.55)
+            s.path(dash_d(pts, 4, 3), stroke="#f0d6a0", sw=1.8, extra=' stroke-opacity="0.9"')
+    sockets = lib.add("pg3_dd_sockets", s, w / 2, 40)
+    return left, right, beyond, spill, sockets
 
 
-def handle_d(x, y, side):
-    """the half ring of a handle hanging from its plate, opening towards the middle of the door"""
-    return (f"M{f(x - 11)} {f(y + 4)}Q{f(x - 13)} {f(y + 30)} {f(x)} {f(y + 32)}Q{f(x + 13)} {f(y + 30)} {f(x + 11)} {f(y + 4)}")
+# the outside of a handle half as the item shows it (a ring half and its plate, in a 60 x 60
+# box); item 32 is the mirror image of item 31
+HALF_SHAPES = ("M38 13C20 13 12 21 12 30C12 39 20 47 38 47L38 40C25 40 20 36 20 30C20 24 25 20 38 20Z",
+               "M41 8L45 8Q49 8 49 12L49 48Q49 52 45 52L41 52Q37 52 37 48L37 12Q37 8 41 8Z")
+SLOT_SCALE = 0.86
 
 
-def handle(s, x, y, side):
-    s.circle(x + 1.5, y + 2, 17, "#1a0c06", 0.3)
-    s.circle(x, y, 17, s.lin([(0, BRONZE[0]), (100, BRONZE[2])]), stroke=INK, sw=1.3)
-    s.circle(x, y, 11, s.lin([(0, BRONZE[1]), (100, BRONZE[0])]), stroke=BRONZE[2], sw=1.2)
-    # the half ring: a crescent on the side of the plate that faces the other leaf
-    s.path(handle_d(x, y, side), stroke=INK, sw=7.5)
-    s.path(handle_d(x, y, side), stroke=BRONZE[0], sw=5)
-    s.circle(x - 11, y + 4, 3.5, BRONZE[1], stroke=INK, sw=1)
-    s.circle(x + 11, y + 4, 3.5, BRONZE[1], stroke=INK, sw=1)
-    s.circle(x - 4, y - 5, 4, "#ffffff", 0.45)
-    # the half that is missing from the pair: a notch
-    s.path(f"M{f(x - side * 4)} {f(y - 15)}L{f(x)} {f(y - 8)}L{f(x + side * 4)} {f(y - 15)}", stroke=BRONZE[2], sw=1.6)
+def half_point(px, py, k, x, y):
+    if k == 32:
+        px = 60 - px
+    return x + (px - 30) * SLOT_SCALE, y + (py - 30) * SLOT_SCALE
 
 
 def double_door(lib):
     """the double door: both handle halves in, the doors swing open onto the way to the pond"""
-    left, right, beyond, spill, sockets, halves = double_door_parts(lib)
+    left, right, beyond, spill, sockets = double_door_parts(lib)
     cx, ty, w = DD
     n = 15
     lw = w / 2
-    halves_sym = {k: lib.symbol(f"pg3_Handle{k}", 1, [("handle", [art(a)])]) for k, a in halves.items()}
+    halves_sym = {k: lib.symbol(f"pg3_Handle{k}", 1, [("handle", [sym(f"ItemArt_{k}", scale=SLOT_SCALE)])]) for k in (31, 32)}
     items_back = [art(beyond, cx - lw, ty)]
     open_s = 0.12
 
@@ -186,11 +176,13 @@ def barred_parts(lib):
     right_jamb = lib.add("pg3_bd_jamb", s, 0, 20)
     # the key, registered where it enters the lock
     s = SVG(50, 24)
+    copper = ("#f0b070", "#c87a3a", "#7a3e1a")
     s.path("M0 12H30", stroke=INK, sw=6)
-    s.path("M0 12H30", stroke=BRONZE[0], sw=4)
-    s.rect(4, 12, 5, 8, BRONZE[1], stroke=INK, sw=0.8)
-    s.circle(38, 12, 10, s.lin([(0, BRONZE[0]), (100, BRONZE[2])]), stroke=INK, sw=1.2)
-    s.circle(38, 12, 4, "#2a1a10")
+    s.path("M0 12H30", stroke=copper[1], sw=4)
+    s.rect(4, 12, 6, 8, copper[1], stroke=INK, sw=0.8)
+    s.circle(38, 12, 10, s.lin([(0, copper[0]), (100, copper[2])]), stroke=INK, sw=1.2)
+    s.circle(38, 12, 4.5, "#2a1a10")
+    s.path(dots_d(33, 6, 1.3) + dots_d(44, 16, 1.2) + dots_d(20, 11, 1), "#4fb0a0")
     key = lib.add("pg3_bd_key", s, 2, 12)
     s = SVG(60, 60)
     s.circle(30, 30, 28, s.rad([(0, "#fff3b0", 0.9), (100, "#ffc060", 0)]))

@@ -11,6 +11,7 @@ BOARD = (360, 152)            # the leaf board's centre
 BOARD_W, BOARD_H = 300, 150
 BEETLE_DX = 112               # slots 52 x 52, 60 px apart: one dropped beetle never covers two
 BEETLE_SLOTS = {26: (-BEETLE_DX, 4), 27: (0, -6), 28: (BEETLE_DX, 4)}
+SLOT_SCALE = 0.86             # item pictures in the slots: 60 x 60 shown at about 52 x 52
 SHELF = (556, 88, 686, 222)   # the shelf that opens the close-up
 
 
@@ -237,15 +238,6 @@ def board_glow(lib):
     return lib.add("pg2_board_glow", s, 170, 100, hit="none")
 
 
-def beetle_slot_art(lib, k):
-    cols = {26: ({"shell": ("#4fb06a", "#1f6a48"), "head": "#1a3a2a", "leg": "#1a2a20", "spot": "#e8c25a"}),
-            27: ({"shell": ("#5ab0c0", "#22607a"), "head": "#16303a", "leg": "#1a2a30", "spot": "#f0e2b0"}),
-            28: ({"shell": ("#e0a040", "#9a5420"), "head": "#3a2010", "leg": "#2a1a10", "spot": "#3a2010"})}[k]
-    s = SVG(52, 52)
-    beetle(s, 26, 27, 48, 0, cols)
-    return lib.add(f"pg2_beetle{k}", s, 26, 26)
-
-
 def sparkle_art(lib, name, col="#fff6c0"):
     s = SVG(40, 40)
     s.circle(20, 20, 18, s.rad([(0, col, 0.8), (100, col, 0)]))
@@ -261,8 +253,8 @@ def buggs(lib):
     spark = sparkle_art(lib, "pg2_sparkle")
     slots = {}
     for k in BEETLE_SLOTS:
-        a = beetle_slot_art(lib, k)
-        slots[k] = lib.symbol(f"pg2_Beetle{k}", 1, [("beetle", [art(a)])])
+        # the beetle as the player carried it, a little smaller than in the bag
+        slots[k] = lib.symbol(f"pg2_Beetle{k}", 1, [("beetle", [sym(f"ItemArt_{k}", scale=SLOT_SCALE)])])
     n = 20
     # the flip: the face narrows to its edge by frame 10, the back opens out from it
     face = art(front, keys=[K(3, scaleX=1.0, y=0.0), K(6, ease="out", y=-10.0, scaleX=1.0), K(10, ease="in", scaleX=0.0)],
@@ -296,7 +288,7 @@ def pg2(lib):
         sym(group, BOARD[0], BOARD[1], name="buggs"),
         sym("Pickup_26", 100, 206, name="p_26", scale=0.62, rotation=-20),
         sym("Pickup_3", 420, 270, name="p_3", scale=0.72, rotation=8),
-        sym("Pickup_49", 318, 420, name="p_49", scale=0.95, rotation=-18),
+        sym("Pickup_49", 322, 424, name="p_49", scale=0.95, rotation=68),
         sym("Pickup_30", 592, 420, name="p_30", scale=0.85, rotation=6),
         sym("HitArea", SHELF[0] - 6, SHELF[1] - 6, name="zoom3", scaleX=(SHELF[2] - SHELF[0] + 12) / 100,
             scaleY=(SHELF[3] - SHELF[1] + 12) / 100),

@@ -668,8 +668,9 @@ def butterflies(lib):
         keys.append((N - 2, {"alpha": 0}, None))
         slots.append(S(f"pg5_obj{k}", name=f"obj{k}", frm=1, to=N, x=x, y=y, keys=keys))
     kx, ky, kr = KNIFE_REST
-    knife = S("ItemArt_46", frm=2, to=N - 1, x=110, y=62, rotation=-70, scale=0.85,
-              keys=[(12, {"y": 62}, None), (20, {"x": kx - 4, "y": ky - 4, "rotation": kr + 12}, "in"),
+    # the knife slips out of the crown and tumbles down
+    knife = S("ItemArt_46", frm=12, to=N - 1, x=110, y=66, rotation=-70, scale=0.85, alpha=0,
+              keys=[(13, {"alpha": 1}, None), (20, {"x": kx - 4, "y": ky - 4, "rotation": kr + 12}, "in"),
                     (23, {"x": kx, "y": ky - 12, "rotation": kr - 6}, "out"), (26, {"x": kx, "y": ky, "rotation": kr}, "in")])
     petals = []
     for i, (px, py, fr) in enumerate(((70, 110, 4), (150, 100, 6), (110, 70, 9), (60, 200, 11), (170, 180, 13))):

@@ -16,7 +16,6 @@ STONE = ("#eed8ac", "#cdb188", "#a88d6c", "#7d6a54")
 HEART_FRAMES = 25
 # slot centres, 58 apart: a heart dropped on one socket does not touch the next one's slot
 SOCKETS = {15: (-29, -27), 16: (29, -27), 17: (-29, 31), 18: (29, 31)}
-SLIDE = 33  # how far each half slides aside
 
 
 def heart_path(cx, cy, w, h):
@@ -30,38 +29,32 @@ def heart_path(cx, cy, w, h):
 
 
 PLATE_W, PLATE_H = 146, 140
+LIFT = 0.52  # the lid folds up to this part of its height when the lock opens
 
 
-def heart_half(path, side):
-    """one half of the heart-shaped stone lock (left: side -1), with two empty heart sockets"""
-    W, H = PLATE_W // 2 + 2, PLATE_H + 6
+def plate_svg(path):
+    """the heart-shaped stone lid of the lock, with four empty heart sockets"""
+    W, H = PLATE_W + 6, PLATE_H + 8
     s = SVG(W, H)
-    ox = W if side < 0 else 0   # the heart's middle, in the half's units
-    oy = H / 2 - 2
-    # each half is the whole heart, cut at the middle by the art's edge
-    s.group(f"translate({f(ox)} {f(oy)})")
+    s.group(f"translate({f(W / 2 - 2)} {f(H / 2 - 3)})")
     s.path(heart_path(3, 5, PLATE_W, PLATE_H), "#2a1a10", 0.35)
     s.path(heart_path(0, 0, PLATE_W, PLATE_H), s.lin([(0, STONE[0]), (45, STONE[1]), (100, STONE[3])], 0, 0, 60, 100))
     s.path(heart_path(0, 0, PLATE_W - 14, PLATE_H - 14), "none", stroke=STONE[3], sw=2)
     s.path(heart_path(0, -2, PLATE_W - 22, PLATE_H - 22), "none", stroke="#fff0c8", sw=1.2, extra=' stroke-opacity="0.5"')
-    # carved dots round the rim
     d = ""
     for k in range(26):
-        t = k / 26
-        a = t * 2 * math.pi
+        a = k / 26 * 2 * math.pi
         d += dots_d(math.sin(a) * PLATE_W * 0.41, -math.cos(a) * PLATE_H * 0.36 + 6, 1.6)
     s.path(d, STONE[3], 0.7)
-    # the sockets of this half
-    for k, (sx, sy) in SOCKETS.items():
-        if (sx < 0) != (side < 0):
-            continue
+    for sx, sy in SOCKETS.values():
         s.path(heart_path(sx, sy + 1, 40, 36), s.lin([(0, "#4a3424"), (100, "#7d6650")]))
         s.path(heart_path(sx, sy + 1, 40, 36), "none", stroke="#fff0c8", sw=1.6, extra=' stroke-dasharray="3 3"')
-    # the split down the middle
-    s.path(f"M0 {f(-PLATE_H * 0.3)}L{f(side * 2)} {f(-PLATE_H * 0.1)}L0 {f(PLATE_H * 0.12)}L{f(side * 2)} {f(PLATE_H * 0.3)}L0 {f(PLATE_H / 2)}", stroke=STONE[3], sw=2)
+    # a carved keyhole boss in the middle
+    s.circle(0, 2, 7, STONE[2], stroke=STONE[3], sw=1.2)
+    s.path("M0 -1.5A2.4 2.4 0 1 1 0.1 -1.5ZM-1.2 1L1.2 1L1.8 6L-1.8 6Z", "#4a3424")
     s.end()
     s.save(path)
-    return W, H, ox, oy
+    return W, H, W / 2 - 2, H / 2 - 3
 
 
 def heartstone_svg(path):
@@ -76,11 +69,14 @@ def heartstone_svg(path):
 
 
 def heartniche_svg(path):
-    s = SVG(80, 118)
-    s.rect(4, 4, 72, 110, s.lin([(0, "#3a2618"), (100, "#5a4030")]), rx=26)
-    s.rect(10, 10, 60, 98, s.rad([(0, "#ffe8a0", 0.5), (100, "#ffc860", 0)]), rx=22)
-    s.rect(14, 76, 52, 10, STONE[2], rx=3)
-    s.rect(14, 76, 52, 3, STONE[0], rx=1)
+    """the heart-shaped hollow in the pillar behind the lid, lit from inside"""
+    W, H = PLATE_W, PLATE_H
+    s = SVG(W, H)
+    s.group(f"translate({f(W / 2)} {f(H / 2)})")
+    s.path(heart_path(0, 0, W - 4, H - 4), s.lin([(0, "#2a1a10"), (100, "#5a4030")]))
+    s.path(heart_path(0, 8, W - 30, H - 36), s.rad([(0, "#ffe8a0", 0.55), (100, "#ffc860", 0)], 50, 60, 55))
+    s.path(f"M-34 {f(H * 0.2)}Q0 {f(H * 0.2 + 8)} 34 {f(H * 0.2)}L28 {f(H * 0.2 + 8)}Q0 {f(H * 0.2 + 14)} -28 {f(H * 0.2 + 8)}Z", STONE[2])
+    s.end()
     s.save(path)
 
 
@@ -90,67 +86,65 @@ def glow(path, w, h, stops):
     s.save(path)
 
 
-def crack_svg(path):
-    s = SVG(16, PLATE_H)
-    pts = [(8, 0), (5, 20), (11, 42), (6, 64), (10, 86), (6, 108), (8, PLATE_H)]
-    d = "M" + " ".join(f"{f(a)} {f(b)}" for a, b in pts)
-    s.path(d, stroke="#ffd870", sw=6, extra=' stroke-opacity="0.5"')
-    s.path(d, stroke="#fffbe0", sw=2.4)
+def rim_svg(path):
+    W, H = PLATE_W + 24, PLATE_H + 24
+    s = SVG(W, H)
+    s.path(heart_path(W / 2, H / 2, PLATE_W + 6, PLATE_H + 6), "none", stroke="#ffd0a0", sw=10, extra=' stroke-opacity="0.45"')
+    s.path(heart_path(W / 2, H / 2, PLATE_W + 2, PLATE_H + 2), "none", stroke="#fff4e0", sw=3)
     s.save(path)
 
 
 def hearts(A, art_dir):
-    w, h, ox, oy = heart_half(f"{art_dir}/pg7_heartl.svg", -1)
-    A("pg7_heartl", w, h, ox, oy)
-    heart_half(f"{art_dir}/pg7_heartr.svg", 1)
-    A("pg7_heartr", w, h, 0, oy)
+    w, h, ox, oy = plate_svg(f"{art_dir}/pg7_heartplate.svg")
+    A("pg7_heartplate", w, h, ox, oy)
     heartstone_svg(f"{art_dir}/pg7_heartstone.svg")
     A("pg7_heartstone", 50, 50, 25, 25)
     heartniche_svg(f"{art_dir}/pg7_heartniche.svg")
-    A("pg7_heartniche", 80, 118, 40, 64)
+    A("pg7_heartniche", PLATE_W, PLATE_H, PLATE_W / 2, PLATE_H / 2)
     glow(f"{art_dir}/pg7_heartglow.svg", 70, 70, [(0, "#fff0f0", 0.95), (35, "#ff9aa8", 0.65), (100, "#ff6080", 0)])
     A("pg7_heartglow", 70, 70, 35, 35, hit="none")
-    crack_svg(f"{art_dir}/pg7_heartcrack.svg")
-    A("pg7_heartcrack", 16, PLATE_H, 8, 0, hit="none")
+    rim_svg(f"{art_dir}/pg7_heartrim.svg")
+    A("pg7_heartrim", PLATE_W + 24, PLATE_H + 24, PLATE_W / 2 + 12, PLATE_H / 2 + 12, hit="none")
     glow(f"{art_dir}/pg7_keyglow.svg", 90, 90, [(0, "#ffffff", 1), (35, "#fff0b0", 0.7), (100, "#ffd870", 0)])
     A("pg7_keyglow", 90, 90, 45, 45, hit="none")
 
     L = HEART_FRAMES
+    top = -PLATE_H / 2
 
     def shake(fr):
-        return 1.4 * math.sin(fr * 2.6) if 11 <= fr <= 15 else 0.0
+        return 1.3 * math.sin(fr * 2.6) if 11 <= fr <= 15 else 0.0
 
-    def half_x(side, fr):
-        return side * pw(fr, [(14, 0), (22, SLIDE + 3, "inout"), (24, SLIDE, "out")]) + shake(fr)
+    def fold(fr):
+        """how much of its height the lid still shows as it tips back from its top edge"""
+        return pw(fr, [(14, 1), (21, LIFT - 0.04, "inout"), (24, LIFT, "out")])
 
-    niche = [still("art", "pg7_heartniche", 1, L)]
-    halves = [placement("art", "pg7_heartl", 1, L, lambda fr: {"x": half_x(-1, fr)}),
-              placement("art", "pg7_heartr", 1, L, lambda fr: {"x": half_x(1, fr)})]
-    slots = []
-    for k, (sx, sy) in SOCKETS.items():
-        side = -1 if sx < 0 else 1
-        slots.append(placement("symbol", "pg7_HeartStone", 1, L, lambda fr, sx=sx, sy=sy, side=side: {"x": sx + half_x(side, fr), "y": sy},
-                               inst=f"obj{k}"))
+    def on_lid(x, y, fr):
+        k = fold(fr)
+        return {"x": x + shake(fr), "y": top - 3 * (1 - k) / (1 - LIFT) + (y - top) * k, "scaleY": k}
+
+    # the key comes to rest in the bottom of the hollow
+    kx, ky = 0, 34
+    items = [still("art", "pg7_heartniche", 1, L),
+             placement("art", "pg7_keyglow", 14, L, lambda fr: {"x": kx, "y": ky, "scale": pw(fr, [(14, 0.3), (20, 1.1, "out"), (25, 0.85, "inout")]),
+                                                                "alpha": pw(fr, [(14, 0), (18, 1, "out"), (25, 0.6)])}),
+             placement("symbol", "ItemArt_48", 16, L - 1, lambda fr: {
+                 "x": kx, "y": ky + pw(fr, [(16, 12), (21, -6, "out"), (24, 0, "inout")]), "rotation": pw(fr, [(16, -40), (24, -14, "inout")]),
+                 "scale": pw(fr, [(16, 0.3), (21, 0.85, "out"), (24, 0.8)]), "alpha": pw(fr, [(16, 0), (19, 1, "out")])}),
+             placement("art", "pg7_heartplate", 1, L, lambda fr: on_lid(0, 0, fr))]
+    slots = [placement("symbol", "pg7_HeartStone", 1, L, lambda fr, sx=sx, sy=sy: on_lid(sx, sy, fr), inst=f"obj{k}")
+             for k, (sx, sy) in SOCKETS.items()]
     glows = []
-    for j, (k, (sx, sy)) in enumerate(SOCKETS.items()):
+    for j, (sx, sy) in enumerate(SOCKETS.values()):
         f0 = 2 + j * 2
-        side = -1 if sx < 0 else 1
-        glows.append(placement("art", "pg7_heartglow", f0, 20, lambda fr, f0=f0, sx=sx, sy=sy, side=side: {
-            "x": sx + half_x(side, fr), "y": sy,
-            "scale": pw(fr, [(f0, 0.4), (f0 + 3, 1.3, "out"), (f0 + 6, 1.0, "inout"), (20, 1.1)]),
-            "alpha": pw(fr, [(f0, 0), (f0 + 3, 1, "out"), (f0 + 6, 0.75), (16, 0.8), (20, 0, "in")])}))
-    glows.append(placement("art", "pg7_heartcrack", 10, 16, lambda fr: {
-        "y": -PLATE_H / 2 + 4, "scaleY": pw(fr, [(10, 0.05), (13, 1, "out")]), "alpha": pw(fr, [(10, 1), (14, 1), (16, 0)])}))
-    key = [
-        placement("art", "pg7_keyglow", 14, L, lambda fr: {"y": 2, "scale": pw(fr, [(14, 0.3), (20, 1.2, "out"), (25, 0.9, "inout")]),
-                                                           "alpha": pw(fr, [(14, 0), (18, 1, "out"), (25, 0.55)])}),
-        placement("symbol", "ItemArt_48", 16, L - 1, lambda fr: {
-            "y": pw(fr, [(16, 16), (21, -4, "out"), (24, 2, "inout")]), "rotation": pw(fr, [(16, -30), (24, -12, "inout")]),
-            "scale": pw(fr, [(16, 0.3), (21, 0.85, "out"), (24, 0.8)]), "alpha": pw(fr, [(16, 0), (19, 1, "out")])}),
-        still("symbol", "Pickup_48", L, L, inst="p_48", y=2, rotation=-12, scale=0.8),
-    ]
-    layers = [{"name": "niche", "items": niche}, {"name": "halves", "items": halves},
-              {"name": "slots", "items": slots}, {"name": "glow", "items": glows}, {"name": "key", "items": key}]
+        def glow_at(fr, f0=f0, sx=sx, sy=sy):
+            g = pw(fr, [(f0, 0.4), (f0 + 3, 1.3, "out"), (f0 + 6, 1.0, "inout"), (20, 1.1)])
+            p = on_lid(sx, sy, fr)
+            return dict(p, scaleX=g, scaleY=g * p["scaleY"], alpha=pw(fr, [(f0, 0), (f0 + 3, 1, "out"), (f0 + 6, 0.75), (16, 0.8), (20, 0, "in")]))
+        glows.append(placement("art", "pg7_heartglow", f0, 20, glow_at))
+    glows.append(placement("art", "pg7_heartrim", 8, 18, lambda fr: dict(on_lid(0, 0, fr), alpha=pw(fr, [(8, 0), (11, 1, "out"), (14, 1), (18, 0, "in")]))))
+    items.append(still("symbol", "Pickup_48", L, L, inst="p_48", x=kx, y=ky, rotation=-14, scale=0.8))
+    layers = [{"name": "lock", "items": items[:4]}, {"name": "slots", "items": slots},
+              {"name": "glow", "items": glows}, {"name": "key", "items": items[4:]}]
     return {
         "pg7_Hearts": {"class": "PlacementGroup", "frames": L, "layers": layers},
         "pg7_HeartStone": {"layers": [{"name": "stone", "items": [{"art": "pg7_heartstone"}]}]},
@@ -349,10 +343,12 @@ def coats(A, art_dir):
         placement("art", "pg7_coat", 2, 7, lambda fr: {
             "x": pw(fr, [(2, 190), (7, COAT_AT[0], "out")]), "y": pw(fr, [(2, -250), (5, -150, "linear"), (7, COAT_AT[1], "in")]),
             "rotation": pw(fr, [(2, -220), (7, 0, "out")]), "scale": pw(fr, [(2, 0.55), (7, 1, "out")])}),
-        still("art", "pg7_crow0", 1, 4, x=arm[0], y=arm[1]),
+        placement("art", "pg7_crow0", 1, 4, lambda fr: {"x": arm[0], "y": arm[1] - pw(fr, [(1, 0), (3, 0), (4, 4, "out")]), "scale": 1.15}),
+        # the crow flaps up and away over the gate, clear of the scarecrow's head
         placement("symbol", "pg7_Crow", 5, L - 1, lambda fr: {
-            "x": pw(fr, [(5, arm[0]), (19, -150, "in")]), "y": pw(fr, [(5, arm[1] - 8), (9, -150, "out"), (19, -280, "linear")]),
-            "rotation": pw(fr, [(5, -10), (19, -25)]), "scale": pw(fr, [(5, 0.9), (19, 1.15)])}),
+            "x": pw(fr, [(5, arm[0]), (10, arm[0] + 64, "out"), (19, -70, "inout")]),
+            "y": pw(fr, [(5, arm[1] - 8), (10, arm[1] - 96, "out"), (19, -410, "in")]),
+            "rotation": pw(fr, [(5, 10), (10, 0), (19, -30)]), "scale": pw(fr, [(5, 1.1), (19, 1.4)])}),
         placement("art", "pg7_feather", 6, L, lambda fr: {
             "x": arm[0] + pw(fr, [(6, 0), (20, -18)]) + 6 * math.sin(fr * 0.9), "y": pw(fr, [(6, arm[1] - 6), (20, -30, "out")]),
             "rotation": 35 * math.sin(fr * 0.9), "alpha": pw(fr, [(6, 1), (17, 1), (20, 0)])}),

@@ -1,0 +1,109 @@
+// Our own advertising service as the shell sees it: the banner, the full-screen advertisement
+// with its close button, and the events a real service raises, on the virtual clock.
+#include "ServiceFakes.h"
+#include "ShellFixture.h"
+#include "app/HouseAdService.h"
+
+namespace {
+
+using tob::AdEvent;
+using tob::game::HouseAdService;
+
+class HouseAds : public ShellFixture {
+ protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    log.setSink([](const std::string&) {});
+    rt = std::make_unique<tob::Runtime>(library, classes, sounds, log);
+    browser = std::make_shared<tobtest::RecordingBrowser>(log);
+    house = std::make_unique<HouseAdService>(*rt, browser, "https://tobrisen.example/games");
+    for (auto e : {AdEvent::FailedToReceive, AdEvent::Received, AdEvent::ScreenPresented, AdEvent::ScreenDismissed})
+      house->on(e, [this, e] { events.push_back(e); });
+  }
+  void TearDown() override {
+    house.reset();
+    ShellFixture::TearDown();
+  }
+  void tapStage(tob::DisplayObject& o) { tapChild(o); }
+
+  std::shared_ptr<tobtest::RecordingBrowser> browser;
+  std::unique_ptr<HouseAdService> house;
+  std::vector<AdEvent> events;
+};
+
+TEST_F(HouseAds, CallsBeforeInitRaiseErrors) {
+  EXPECT_THROW(house->setBannerVisible(false), tob::AdError);
+  EXPECT_THROW(house->showBanner(tob::BannerPlace::TopLeft), tob::AdError);
+  EXPECT_THROW(house->loadInterstitial("unit", true), tob::AdError);
+  house->init("banner-unit");
+  EXPECT_THROW(house->loadInterstitial("", true), tob::AdError);
+}
+
+TEST_F(HouseAds, TheBannerStandsAtTheTopLeftAboveTheGameAndIsReceived) {
+  rt->start();
+  house->init("banner-unit");
+  house->setBannerVisible(false);
+  house->showBanner(tob::BannerPlace::TopLeft);
+  tob::Clip* b = house->banner();
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->parent(), &rt->stage());
+  EXPECT_EQ(rt->stage().children().back().get(), b);
+  EXPECT_TRUE(b->visible);  // showing a banner shows it
+  tob::Rect r = b->bounds();
+  EXPECT_DOUBLE_EQ(r.x, 0);
+  EXPECT_DOUBLE_EQ(r.y, 0);
+  EXPECT_NEAR(r.w, HouseAdService::kBannerWidth, 1);
+  EXPECT_TRUE(events.empty());
+  rt->advance(HouseAdService::kBannerLoadMs);
+  EXPECT_EQ(events, std::vector<AdEvent>{AdEvent::Received});
+  house->setBannerVisible(false);
+  EXPECT_FALSE(b->visible);
+  b->visible = true;
+  tapStage(*b);
+  EXPECT_EQ(browser->opened, std::vector<std::string>{"https://tobrisen.example/games _blank"});
+}
+
+TEST_F(HouseAds, AFullScreenAdvertisementLoadsCoversTheScreenAndClosesWithItsButton) {
+  rt->start();
+  house->init("banner-unit");
+  house->loadInterstitial("full-unit", true);
+  rt->advance(HouseAdService::kInterstitialLoadMs - 1);
+  EXPECT_EQ(house->interstitial(), nullptr);
+  rt->advance(1);
+  tob::Clip* ad = house->interstitial();
+  ASSERT_NE(ad, nullptr);
+  EXPECT_EQ((std::vector<AdEvent>{AdEvent::Received, AdEvent::ScreenPresented}), events);
+  // It covers the stage: a tap anywhere lands on it, not on the game.
+  EXPECT_TRUE(ad->contains(rt->pointer().targetAt({20, 460})));
+  // A second one cannot load while this one is on screen.
+  house->loadInterstitial("full-unit", true);
+  rt->advance(HouseAdService::kInterstitialLoadMs);
+  EXPECT_EQ(events.back(), AdEvent::FailedToReceive);
+  tapStage(*ad->child("closeBtn"));
+  EXPECT_EQ(house->interstitial(), nullptr);
+  EXPECT_EQ(events.back(), AdEvent::ScreenDismissed);
+  EXPECT_TRUE(browser->opened.empty());  // closing opens nothing
+}
+
+TEST_F(HouseAds, WithTheRootTheOverlayHidesOnItsLastFrameWhenTheAdvertisementCloses) {
+  auto keep = std::shared_ptr<HouseAdService>(std::move(house));
+  tob::game::Services::get().ads = keep;
+  auto& r = launch();
+  toTitle();
+  tapChild(*r.child("Playgame1"));
+  r.gotoAndStop("gamepage");
+  rt->advance(HouseAdService::kBannerLoadMs);
+  ASSERT_NE(keep->banner(), nullptr);
+  rt->advance(5000 - HouseAdService::kBannerLoadMs);
+  auto* overlay = r.childAs<tob::Clip>("gameMc1");
+  EXPECT_TRUE(overlay->visible);  // loading
+  rt->advance(HouseAdService::kInterstitialLoadMs);
+  ASSERT_NE(keep->interstitial(), nullptr);
+  EXPECT_DOUBLE_EQ(overlay->x, 400);
+  tapChild(*keep->interstitial()->child("closeBtn"));
+  EXPECT_FALSE(overlay->visible);
+  EXPECT_EQ(overlay->currentFrame(), overlay->lastFrame());
+  tob::game::Services::get().ads = tob::game::Services::defaults().ads;
+}
+
+}  // namespace
