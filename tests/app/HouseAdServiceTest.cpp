@@ -88,7 +88,9 @@ TEST_F(HouseAds, AFullScreenAdvertisementLoadsCoversTheScreenAndClosesWithItsBut
 TEST_F(HouseAds, WithTheRootTheOverlayHidesOnItsLastFrameWhenTheAdvertisementCloses) {
   auto keep = std::shared_ptr<HouseAdService>(std::move(house));
   tob::game::Services::get().ads = keep;
-  auto& r = launch();
+  rt->random().seed(3);
+  rt->start();
+  auto& r = root();
   toTitle();
   tapChild(*r.child("Playgame1"));
   r.gotoAndStop("gamepage");

@@ -101,22 +101,24 @@ TEST_F(FeedDownload, BadThumbnailsLeaveTheirTilesEmptyButStillOpenTheirLinks) {
   std::string bigPng = tobtest::pngOf(8, 8);
   bigPng += std::string(3u << 20, '\0');  // a picture file past 2 MB
   servePicture("/good.png", tobtest::pngOf(20, 20));
-  servePicture("/broken.png", "\x89PNG\r\n\x1a\n this is no picture");
+  servePicture("/broken.png", tobtest::pngOf(20, 20).substr(0, 40) + "the rest is lost");
   servePicture("/wide.png", tobtest::pngOf(2000, 10));
   servePicture("/heavy.png", bigPng);
+  servePicture("/text.png", "<html>no picture here</html>");
   std::vector<std::pair<std::string, std::string>> entries = {
       {server.url("/good.png"), "https://games.example/good"},
       {server.url("/broken.png"), "https://games.example/broken"},
       {server.url("/wide.png"), "https://games.example/wide"},
       {server.url("/heavy.png"), "https://games.example/heavy"},
       {server.url("/missing.png"), "https://games.example/missing"},
+      {server.url("/text.png"), "https://games.example/text"},
       {"file:///etc/passwd", "https://games.example/file"},
   };
   serveFeed(feedOf(entries));
   showPanel();
   ASSERT_TRUE(settle());
-  EXPECT_EQ(liveTiles(), 6);
-  for (int i = 0; i < 6; ++i) {
+  EXPECT_EQ(liveTiles(), 7);
+  for (int i = 0; i < 7; ++i) {
     auto entry = static_cast<std::size_t>(panel->shuffledLetters()[static_cast<std::size_t>(i)]);
     SCOPED_TRACE(entries[entry].second);
     ASSERT_NE(thumbnail(i), nullptr);
@@ -127,7 +129,9 @@ TEST_F(FeedDownload, BadThumbnailsLeaveTheirTilesEmptyButStillOpenTheirLinks) {
   }
   EXPECT_TRUE(traced("past the limit of 1024x1024"));
   EXPECT_TRUE(traced("larger than 2097152 bytes"));
-  EXPECT_TRUE(traced("cannot decode"));
+  EXPECT_TRUE(traced("cannot decode the png picture"));
+  EXPECT_TRUE(traced("not a PNG, JPEG, GIF or BMP picture"));
+  EXPECT_TRUE(traced("not an http or https address"));
 }
 
 TEST_F(FeedDownload, LinksWithOtherSchemesAreNeverOpened) {

@@ -2,7 +2,7 @@
 village map (main): the art in assets/art/, the library assets/library/scene_pg1.json and the
 game screen's frame fragments in tools/artgen/frames/.
 Run: python3 tools/artgen/scene_pg1.py"""
-from scene_pg1_lib import Library, SVG, fragment, place
+from scene_pg1_lib import Library, fragment, place
 import scene_pg1_square as sq
 import scene_pg1_targets as targets
 import scene_pg1_zooms as zooms
@@ -26,10 +26,11 @@ HITS = {
 def pg1(lib):
     lib.piece("pg1_bg", 800, 480, 0, 0, sq.background)
     items = [place(art="pg1_bg")]
+    targets.make_shared(lib)
     items += targets.build(lib)
     items += [
         place(symbol="Pickup_1", name="p_1", x=200, y=352, scale=0.62, rotation=-14),
-        place(symbol="Pickup_7", name="p_7", x=586, y=380, scale=0.6, rotation=10),
+        place(symbol="Pickup_7", name="p_7", x=580, y=350, scale=0.6, rotation=10),
         place(symbol="Pickup_29", name="p_29", x=446, y=360, scale=0.66, rotation=-20),
     ]
     items += [hit(n, *r) for n, r in HITS.items()]
@@ -42,7 +43,6 @@ def pg1(lib):
 
 def main():
     lib = Library()
-    targets.make_shared(lib)
     pg1(lib)
     zooms.build(lib)
     worldmap.build(lib)

@@ -7,7 +7,7 @@ import random
 import sys
 
 sys.path.insert(0, "/work/main/tools/artgen")
-from svglib import SVG, f, smooth, ridge, qb, tapered, dots_d  # noqa: E402,F401
+from svglib import SVG, f, smooth, ridge, dots_d  # noqa: E402,F401
 import jsonfmt  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -66,8 +66,10 @@ class Library:
 
 def fragment(label, frame, items):
     os.makedirs(FRAMES, exist_ok=True)
+    # one placement a line, bottom first
+    lines = ",\n".join("  " + json.dumps(it, ensure_ascii=False) for it in items)
     with open(os.path.join(FRAMES, label + ".json"), "w") as fh:
-        fh.write(jsonfmt.dump({"frame": frame, "label": label, "items": items}) + "\n")
+        fh.write(f'{{"frame": {frame}, "label": "{label}", "items": [\n{lines}\n]}}\n')
 
 
 def place(art=None, symbol=None, name=None, x=0, y=0, frm=None, to=None, keys=None, **kw):
@@ -154,18 +156,6 @@ def wood_grad(s, vertical=True, cols=None):
     return s.lin([(0, c[0]), (100, c[1])])
 
 
-def fish_shape(cx, cy, ln, ht, facing=1):
-    """fish outline pointing down (head at the bottom) when facing is 'down'; here: a fish body
-    along the y axis, head at the bottom, tail at the top"""
-    h2 = ht / 2
-    top = cy - ln / 2
-    bot = cy + ln / 2
-    d = (f"M{f(cx)} {f(bot)}C{f(cx + h2 * 1.2)} {f(bot - ln * 0.2)} {f(cx + h2)} {f(top + ln * 0.35)} {f(cx + h2 * 0.2)} {f(top + ln * 0.2)}"
-         f"L{f(cx + h2 * 0.9)} {f(top)}L{f(cx)} {f(top + ln * 0.1)}L{f(cx - h2 * 0.9)} {f(top)}L{f(cx - h2 * 0.2)} {f(top + ln * 0.2)}"
-         f"C{f(cx - h2)} {f(top + ln * 0.35)} {f(cx - h2 * 1.2)} {f(bot - ln * 0.2)} {f(cx)} {f(bot)}Z")
-    return d
-
-
 def star_d(cx, cy, r1, r2, n=5, rot=-90):
     pts = []
     for i in range(n * 2):
@@ -235,11 +225,6 @@ def drum_icon(s, cx, by, w, h, body="#a8402a", skin="#f2dcae", cord="#f2dcae", i
     s.path(pts_d(zz, False), stroke=cord, sw=max(1, w * 0.04))
     s.path(f"M{f(cx - ew * 0.72)} {f(top + h * 0.66)}Q{f(cx)} {f(top + h * 0.66 + eh * 1.4)} {f(cx + ew * 0.72)} {f(top + h * 0.66)}", stroke=ink, sw=max(1.2, w * 0.06))
     s.ellipse(cx, top, ew, eh, skin, stroke=ink, sw=max(1, w * 0.04))
-
-
-def rope(s, p0, p1, sag, col="#b08a50", sw=2):
-    mx, my = (p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2 + sag
-    s.path(f"M{f(p0[0])} {f(p0[1])}Q{f(mx)} {f(my)} {f(p1[0])} {f(p1[1])}", stroke=col, sw=sw)
 
 
 def plank_lines(s, x0, y0, x1, y1, n, col, sw=1, vertical=True):

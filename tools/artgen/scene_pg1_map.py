@@ -2,8 +2,7 @@
 import math
 import random
 
-from scene_pg1_lib import (f, smooth, ell_d, dots_d, pts_d, blob, star_d, zigzag, drum_icon, fragment, place)
-import svglib
+from scene_pg1_lib import f, smooth, ell_d, star_d, drum_icon, fragment, place
 
 INK = "#5a2e14"
 PAPER = ("#f8e8c4", "#e8cc98", "#c89a5c")
@@ -148,7 +147,7 @@ def pic_hall(s, x, y):
     s.circle(x - 4, y - 36, 1.5, INK)
     s.circle(x + 4, y - 36, 1.5, INK)
     # the star door below it (the way from the square)
-    s.path(star_d(x, y + 36, 6, 2.6), "#e8b830", stroke=INK, sw=1)
+    s.path(star_d(x, y + 74, 6, 2.6), "#e8b830", stroke=INK, sw=1)
 
 
 def pic_drums(s, x, y):
@@ -218,9 +217,13 @@ def map_bg(s):
     parchment(s)
     terrain(s)
     roads(s)
-    for key_, ((x, y), _) in PLACES.items():
+    for key_, ((x, y), label) in PLACES.items():
         s.ellipse(x, y + 8, 60, 36, "#fff6dc", 0.35)
         PICS[key_](s, x, y)
+        # a pale band under the name written below the picture
+        w = len(label) * 7.6 + 18
+        s.rect(x - w / 2, y + 41, w, 19, "#fbf0d4", rx=9, op=0.9)
+        s.rect(x - w / 2, y + 41, w, 19, "none", rx=9, stroke="#c8a06a", sw=1)
     compass(s, 64, 250, 30)
     # a corner ribbon for the village's name
     s.path(f"M{RIB[0] - 92} 24H{RIB[0] + 92}L{RIB[0] + 80} 42L{RIB[0] + 92} 60H{RIB[0] - 92}L{RIB[0] - 80} 42Z", "#c8483a", stroke=INK, sw=1.6)

@@ -2,9 +2,8 @@
 import math
 import random
 
-from scene_pg1_lib import (SVG, f, ell_d, smooth, ridge, tapered, dots_d, pts_d, blob, stone, shadow, wood_grad,
-                           flower, grass, pot, drum_icon, rope, plank_lines, carve_dots, zigzag, fish_shape,
-                           INK, WOOD, STONE)
+from scene_pg1_lib import (f, ell_d, ridge, dots_d, blob, shadow, wood_grad, flower, grass, pot, drum_icon,
+                           plank_lines, carve_dots, zigzag, INK)
 import svglib
 
 # ---- where things stand (stage coordinates) ----

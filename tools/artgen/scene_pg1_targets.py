@@ -3,8 +3,7 @@ the totem and the fish drying rack (with the cat). Each is drawn in its own coor
 the point where it stands in the square."""
 import math
 
-from scene_pg1_lib import (f, smooth, pts_d, blob, stone, shadow, wood_grad, star_d, zigzag, carve_dots,
-                           place, key, INK, STONE)
+from scene_pg1_lib import f, pts_d, stone, shadow, wood_grad, star_d, zigzag, place, key, STONE
 import scene_pg1_square as sq
 import svglib
 
@@ -112,9 +111,9 @@ def build_boxes(lib):
             key(11, ease="in", y=ny + 30, alpha=0.0)]))
     lib.symbol("pg1_boxes", 15, [
         ("crate", [place(art="pg1_crate")]),
-        ("inside", [place(symbol="Pickup_35", name="p_35", x=-2, y=FT - 8, frm=15, to=15, scale=0.56, rotation=-12)]),
         ("lid", [lid]),
-        ("tools", [bar] + nails + [puff(12, FX0 - 30, -4, life=3)]),
+        ("tools", [bar] + nails + [puff(11, FX0 - 30, -4, life=3)]),
+        ("inside", [place(symbol="Pickup_35", name="p_35", x=-2, y=FT - 8, frm=15, to=15, scale=0.56, rotation=-12)]),
     ], cls="ReactionClip")
 
 
@@ -122,7 +121,7 @@ def build_boxes(lib):
 
 DX = (sq.DOOR["x0"] + sq.DOOR["x1"]) / 2      # the door's centre on the stage
 DY = (sq.DOOR["top"] + sq.GROUND) / 2
-SLAB = (sq.DOOR["x0"] - 2, sq.DOOR["top"] + 1, sq.DOOR["x1"] + 2, sq.GROUND - 2)
+SLAB = (sq.DOOR["x0"] - 2, sq.DOOR["top"] + 3, sq.DOOR["x1"] + 2, sq.GROUND - 4)   # inside the pocket's height
 SOCKET = (0, -6)
 
 
@@ -237,12 +236,12 @@ def boulder_half(side):
             a = math.radians(-90 + 180 * i / n) if side > 0 else math.radians(90 + 180 * i / n)
             pts.append((math.cos(a) * rx * (1 + 0.05 * math.sin(i * 2.3)), math.sin(a) * ry))
         pts += crack[::-1] if side > 0 else crack
-        g = s.lin([(0, STONE[0]), (100, STONE[1])], 20, 0, 80, 100, user=(-rx, -ry, rx * 0.6, ry))
+        g = s.lin([(0, "#cdbd9e"), (100, "#8e7d64")], user=(-rx * 0.5, -ry, rx * 0.4, ry))
         s.path(pts_d(pts), g, stroke=STONE[2], sw=2)
         # the fresh broken face along the crack
         face = [(x, y * 0.92) for x, y in crack]
         face += [(x + side * 7, y * 0.8) for x, y in crack[::-1]]
-        s.path(pts_d(face), "#9c8a70", stroke=STONE[2], sw=1)
+        s.path(pts_d(face), "#7d6c56", stroke="#5e5040", sw=1)
         s.path(f"M{f(-rx * 0.6 if side < 0 else rx * 0.1)} {f(-ry * 0.55)}q{f(rx * 0.25)} -6 {f(rx * 0.45)} 0", stroke="#f2ead6", sw=3)
         s.path(f"M{f(side * rx * 0.5)} {f(ry * 0.2)}q{f(side * 6)} 4 {f(side * 10)} 0", stroke=STONE[2], sw=1.2)
     return draw
@@ -307,10 +306,10 @@ def build_stones(lib):
         key(8, alpha=0.0, rotation=-40.0, y=by - 80)])
     lib.symbol("pg1_stones1", 16, [
         ("hollow", [place(art="pg1_heap_hollow", x=0, y=-4)]),
-        ("key", [place(symbol="Pickup_51", name="p_51", x=0, y=-12, frm=16, to=16, scale=0.62, rotation=-18)]),
         ("stones", stones[:2] + [whole, left, right] + stones[2:]),
-        ("hit", [crk, ham, puff(5, bx + 8, by - 26, life=4, scale=0.7), puff(12, -50, -4, life=4, scale=0.9),
-                 puff(12, 46, -2, life=4, scale=0.9)]),
+        ("hit", [crk, ham, puff(5, bx + 8, by - 26, life=4, scale=0.7), puff(12, -50, -4, life=3, scale=0.9),
+                 puff(12, 46, -2, life=3, scale=0.9)]),
+        ("key", [place(symbol="Pickup_51", name="p_51", x=0, y=-12, frm=16, to=16, scale=0.62, rotation=-18)]),
     ], cls="ReactionClip")
 
 
@@ -511,7 +510,7 @@ def cat_body(s, pose):
         d += f"M{-8 + i * 8} -10q2 5 0 10"
     s.path(d, stroke=dark, sw=2)
     if pose == "run":
-        for dx, col in ((-4, "#8fb8d0"), (4, "#d0a070")):
+        for dx, col in ((-4, "#e8905a"), (4, "#8fb8d0")):
             s.path(f"M{hx + dx - 2} {hy + 6}C{hx + dx + 6} {hy + 12} {hx + dx + 4} {hy + 28} {hx + dx} {hy + 34}L{hx + dx + 6} {hy + 42}L{hx + dx - 4} {hy + 38}"
                    f"L{hx + dx - 10} {hy + 42}L{hx + dx - 6} {hy + 34}C{hx + dx - 10} {hy + 24} {hx + dx - 8} {hy + 12} {hx + dx - 2} {hy + 6}Z", col, stroke="#2a3a4a", sw=1)
 
@@ -524,8 +523,9 @@ def paper_fall(s):
 def build_fishes(lib):
     lib.piece("pg1_rack", 2 * RP + 44, -BAR + 50, RP + 22, -BAR + 40, rack)
     lib.piece("pg1_rack_marks", 2 * RP, 80, RP, 10, lambda s: (s.group(f"translate(0 {-HOOK_Y})"), rack_marks(s), s.end()))
-    lib.piece("pg1_fish_29", 52, 64, 26, 2, hanging_fish("#9cc8d8", "#5a8aa8", "#4a7a98"))
-    lib.piece("pg1_fish_30", 52, 64, 26, 2, hanging_fish("#e8b878", "#b07840", "#8a5a2c"))
+    # the colours of the two fish as the items show them: 29 orange, 30 blue
+    lib.piece("pg1_fish_29", 52, 64, 26, 2, hanging_fish("#f0a060", "#c85a2a", "#a8401c"))
+    lib.piece("pg1_fish_30", 52, 64, 26, 2, hanging_fish("#9cc8d8", "#5a8aa8", "#4a7a98"))
     for pose in ("leap", "sit", "run"):
         lib.piece(f"pg1_cat_{pose}", 100, 80, 50, 44, lambda s, p=pose: cat_body(s, p))
     lib.piece("pg1_paper_fall", 24, 24, 12, 12, paper_fall)
@@ -549,18 +549,23 @@ def build_fishes(lib):
         key(20, x=10, y=-40, rotation=30.0), key(23, ease="out", x=2, y=-10, rotation=0.0)])
     lib.symbol("pg1_fishes", 24, [
         ("rack", [place(art="pg1_rack"), place(art="pg1_rack_marks", x=0, y=HOOK_Y, frm=1, to=1)]),
-        ("paper", [paper, place(symbol="Pickup_8", name="p_8", x=2, y=-12, frm=24, to=24, scale=0.6, rotation=-8)]),
         ("fish", slots),
         ("cat", [leap, sit, run]),
+        ("paper", [paper, place(symbol="Pickup_8", name="p_8", x=2, y=-12, frm=24, to=24, scale=0.6, rotation=-8)]),
     ], cls="PlacementGroup")
 
 
 def build(lib):
+    before = set(lib.art) - {"pg1_dust", "pg1_glow"}
     build_boxes(lib)
     build_stars(lib)
     build_stones(lib)
     build_faces(lib)
     build_fishes(lib)
+    # the targets' pictures let the pointer through: they are dropped on (by their bounds), never
+    # tapped, and must not catch taps meant for what they reveal or for hotspots beside them
+    for name in set(lib.art) - before:
+        lib.art[name]["hit"] = "none"
     return [
         place(symbol="pg1_stars", name="stars", x=DX, y=DY),
         place(symbol="pg1_stones1", name="stones1", x=sq.HEAP[0], y=sq.HEAP[1]),

@@ -3,8 +3,8 @@
 import math
 import random
 
-from scene_pg1_lib import (f, smooth, ridge, ell_d, dots_d, pts_d, blob, stone, shadow, wood_grad, flower,
-                           grass, pot, drum_icon, rope, plank_lines, carve_dots, zigzag, fragment, place, INK, STONE)
+from scene_pg1_lib import (f, ell_d, dots_d, blob, wood_grad, flower, grass, pot, drum_icon, plank_lines,
+                           carve_dots, zigzag, fragment, place)
 import scene_pg1_square as sq
 import svglib
 
@@ -363,7 +363,7 @@ def build(lib):
     lib.piece("zoom2_bg", 800, 480, 0, 0, cart_bg)
     fragment("zoom2", 4, [
         place(art="zoom2_bg"),
-        place(symbol="Pickup_40", name="p_40", x=640, y=318, scale=0.62),
+        place(symbol="Pickup_40", name="p_40", x=640, y=316, scale=0.74),
         place(**BACK)])
     lib.piece("zoom4_bg", 800, 480, 0, 0, mural_bg)
     fragment("zoom4", 6, [place(art="zoom4_bg"), place(**BACK)])

@@ -61,6 +61,10 @@ def main():
     for n, sz in big:
         print("large svg", n, sz)
     print(f"{len(lib.art)} art, {len(lib.symbols)} symbols, {len(frags)} frames")
+    if "--spots" in sys.argv:
+        for label, spots in (("pg2", hut.PG2_SPOTS), ("zoom3", hut.ZOOM3_SPOTS), ("pg3", hall.PG3_SPOTS), ("pg4", circle.PG4_SPOTS)):
+            for what, box in spots.items():
+                print(f"{label}: {what}: x {box[0]}, y {box[1]}, w {box[2]}, h {box[3]}")
     return 1 if bad else 0
 
 

@@ -9,6 +9,11 @@ GROUND = 290                   # the far edge of the clearing
 FIRE = (372, 318)
 GD = (200, 402, 136, 168)      # the great drum: centre x, bottom y, width, body height
 POST = (622, 402, 84, 236)     # the carved post: centre x, bottom y, width, height
+# places kept clear for the objects of a later round (x, y, w, h); the bell and the gourd hang
+# from the two branches
+PG4_SPOTS = {"drum pair (mc1 small, mc2 big)": (380, 340, 170, 100), "win5 bell": (506, 80, 60, 90),
+             "win9 gourd": (128, 66, 55, 95), "pz1 drum chief's seat": (20, 330, 110, 100),
+             "pz2 bell box": (560, 412, 120, 60)}
 
 
 def tree(s, x, y, h, lean, branch, seed=1):
@@ -277,7 +282,6 @@ def great_drum(lib):
 # ---------------------------------------------------------------- the carved post (holes)
 def post_parts(lib):
     cx, by, w, h = POST
-    cyl = s_cyl = None
     # the post: base, cylinder and the carved cap with a face
     s = SVG(w + 40, h + 30)
     ox, oy = s.w / 2, h + 16

@@ -16,6 +16,9 @@ NUMBERS = {36: "4", 37: "7", 38: "3", 39: "6"}
 DD = (380, 196, 200)               # double door: centre x, top y, width (bottom on the floor)
 SOCKET_DX, SOCKET_Y = 56, 300      # handle sockets: 112 apart, so one dropped half never covers both
 BD = (605, 200, 120)               # barred door: centre x, top y, width
+# places kept clear in the left bay for the objects of a later round (x, y, w, h)
+PG3_SPOTS = {"win2 gong": (30, 135, 110, 145), "pz3 gong chest": (25, 300, 125, 90),
+             "win3 torch": (172, 170, 40, 110), "pz2 torch shrine": (155, 295, 88, 98)}
 
 
 def pillar(s, x, w, top=0, bottom=FLOOR + 6, seed=1):
@@ -60,7 +63,7 @@ def pg3_bg(lib):
         s.path(f"M{f(x0)} 0L{f((x0 + x1) / 2)} 40L{f(x1)} 0", stroke="#1a0c06", sw=10)
     beam(s, 0, 20, 800, 12, cols=("#5e3218", "#3a1e0e"))
     # torchlight pools on the walls
-    for (x, y, r) in ((262, 250, 150), (511, 250, 150), (110, 250, 140)):
+    for (x, y, r) in ((262, 250, 150), (511, 250, 150)):
         glow(s, x, y, r, "#ffb060", 0.38)
     # the floor
     stone_floor(s, FLOOR, 480, vx=380, vy=-150, cols=("#a08a70", "#7e6a55", "#4e4030"))

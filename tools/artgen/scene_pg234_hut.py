@@ -13,6 +13,10 @@ BEETLE_DX = 112               # slots 52 x 52, 60 px apart: one dropped beetle n
 BEETLE_SLOTS = {26: (-BEETLE_DX, 4), 27: (0, -6), 28: (BEETLE_DX, 4)}
 SLOT_SCALE = 0.86             # item pictures in the slots: 60 x 60 shown at about 52 x 52
 SHELF = (556, 88, 686, 222)   # the shelf that opens the close-up
+# places kept clear for the objects of a later round (x, y, w, h)
+PG2_SPOTS = {"win6 curtain over the niche": (484, 236, 134, 130), "t56 lantern": (166, 72, 40, 80),
+             "t57 lantern": (512, 72, 40, 80), "pz1 drum-maker's box": (66, 372, 130, 88),
+             "pz3 rack of drum skins": (40, 232, 172, 118)}
 
 
 def window_view(s, x0, y0, x1, y1):
@@ -159,9 +163,6 @@ def pg2_bg(lib):
     s.ellipse(268, 439, 7, 11, "#e8cc98", stroke="#a07848", sw=1.2)
     s.path("M268 433q4 2 0 6q-3 2 0 5", stroke="#a07848", sw=1.2)
     s.path("M208 430q4 10 0 20M222 429q4 10 0 21", stroke="#c4a068", sw=1.5)
-    for i, (hx, hy) in enumerate(((150, 446), (158, 436))):
-        ring(s, hx, hy, 26, 7, "#8a4a24", 4)
-        ring(s, hx, hy - 1, 26, 7, "#c98446", 2)
     drum(s, 524, 462, 46, 52, body=("#c2553a", "#7e2e22"))
     # a soft vignette
     shade(s, 0, 400, 800, 480, op0=0.0, op1=0.35)
@@ -300,7 +301,8 @@ def pg2(lib):
 # ---------------------------------------------------------------- the shelf close-up (zoom3)
 SHELF_TOP, SHELF_LOW = 206, 392      # the top surfaces of the two planks
 ZOOM3_BOX_SPOT = (60, 62, 250, 140)   # the sliding box stands here (a later puzzle)
-ZOOM3_LOCK_SPOT = (350, 248, 270, 140)  # the shelf lock stands here (a later puzzle)
+ZOOM3_LOCK_SPOT = (340, 248, 260, 140)  # the shelf lock stands here (a later puzzle)
+ZOOM3_SPOTS = {"pz2 sliding box": ZOOM3_BOX_SPOT, "pz1 shelf lock": ZOOM3_LOCK_SPOT}
 
 
 def shelf_plank(s, x0, x1, y, depth=16, front=14):

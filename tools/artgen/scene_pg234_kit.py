@@ -530,7 +530,7 @@ def beetle_outline(s, cx, cy, size, rot=0, col="#f6e8c0", op=0.85):
 # The four masks of the hall and the shape of each: 36 round, 37 tall oval, 38 shield,
 # 39 wide with horns. The wall's silhouettes, the masks in their places and the eye glows all
 # follow this table; "square" is drawn too, should a mask ever take that shape instead.
-MASK_SHAPE = {36: "round", 37: "oval", 38: "shield", 39: "horned"}
+MASK_SHAPE = {36: "round", 37: "oval", 38: "horned", 39: "square"}
 # shapes are drawn in a box of about 60 x 60 around (0, 0); the frieze scales them up
 OUTLINE = {
     "round": "M0 -27C15 -27 27 -15 27 0C27 15 15 27 0 27C-15 27 -27 15 -27 0C-27 -15 -15 -27 0 -27Z",

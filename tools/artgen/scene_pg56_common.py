@@ -263,7 +263,7 @@ def butterfly_outline(s, cx, cy, w, col="#fff6dc", op=0.9, rot=0):
     s.end()
 
 
-def chilli_path(x, y, ln, ang, curl=0.25):
+def chilli_path(x, y, ln, ang, curl=0.25, plump=1.0):
     """the outline of a chilli's pod from its stem at (x, y), length ln, pointing at ang (deg):
     plump at the shoulder, curling to a point"""
     r = math.radians(ang)
@@ -281,17 +281,17 @@ def chilli_path(x, y, ln, ang, curl=0.25):
         dy = 2 * (1 - tt) * (mid[1] - p0[1]) + 2 * tt * (tip[1] - mid[1])
         l = math.hypot(dx, dy) or 1
         ex, ey = -dy / l, dx / l
-        w = ln * 0.2 * (min(1.0, 0.75 + tt * 2.5) if tt < 0.1 else (1 - ((tt - 0.1) / 0.9) ** 1.7)) + 0.4
+        w = ln * 0.2 * plump * (min(1.0, 0.75 + tt * 2.5) if tt < 0.1 else (1 - ((tt - 0.1) / 0.9) ** (1.7 * plump))) + 0.4
         L.append((px + ex * w, py + ey * w))
         R.append((px - ex * w, py - ey * w))
     d = smooth(L + R[::-1], closed=True)
     return d, (ux, uy, nx, ny, mid, tip)
 
 
-def chilli(s, x, y, ln, ang, col=("#ff5a3a", "#b8201a"), stem="#3f7a2e", curl=0.25, acc=None):
+def chilli(s, x, y, ln, ang, col=("#ff5a3a", "#b8201a"), stem="#3f7a2e", curl=0.25, acc=None, plump=1.0):
     """a chilli hanging from its stem at (x, y), length ln, pointing at angle ang (deg). With acc
     (a dict), its shine and stem are gathered there to be drawn together by chilli_finish()"""
-    d, (ux, uy, nx, ny, mid, tip) = chilli_path(x, y, ln, ang, curl)
+    d, (ux, uy, nx, ny, mid, tip) = chilli_path(x, y, ln, ang, curl, plump)
     s.path(d, s.lin([(0, col[0]), (100, col[1])], 0, 0, 100, 100))
     shine = (f"M{f(x + ux * ln * 0.15 + nx * ln * 0.06)} {f(y + uy * ln * 0.15 + ny * ln * 0.06)}"
              f"Q{f(mid[0] + nx * ln * 0.07)} {f(mid[1] + ny * ln * 0.07)} {f(tip[0] * 0.4 + mid[0] * 0.6)} {f(tip[1] * 0.4 + mid[1] * 0.6)}")

@@ -15,7 +15,7 @@ PATH_MOUTH = (350, 450, 214)       # the overgrown path: x0, x1 at the far bank,
 FOUNTAIN = (532, 318)              # foot of the fountain's pedestal, in the water
 SPOTS = {                          # left for objects of a later round: x, y, w, h
     "win4 fountain tap": (FOUNTAIN[0] - 62, FOUNTAIN[1] - 70, 40, 40),
-    "win10 clam": (216, 290, 52, 36),
+    "win10 clam": (470, 316, 52, 36),
     "pz3 tortoise shrine": (12, 318, 92, 112),
     "pz4 pond board": (468, 372, 112, 64),
     "pz1 pond keeper's box": (596, 318, 88, 70),
@@ -92,11 +92,15 @@ def jungle(s):
     s.path(f"M{x0 + 30} {by + 4}C{x0 + 50} {by - 30} {mx - 10} {by - 70} {mx - 4} {by - 92}"
            f"L{mx + 4} {by - 92}C{mx + 10} {by - 70} {x1 - 50} {by - 30} {x1 - 30} {by + 4}Z",
            s.lin([(0, "#f6e2b0"), (100, "#e0bc80")]))
-    gx, gy = mx, by - 84
-    s.rect(gx - 14, gy - 18, 5, 18, "#8aa08a")
-    s.rect(gx + 9, gy - 18, 5, 18, "#8aa08a")
-    s.path(f"M{gx - 18} {gy - 17}Q{gx} {gy - 24} {gx + 18} {gy - 17}L{gx + 18} {gy - 21}Q{gx} {gy - 29} {gx - 18} {gy - 21}Z", "#8aa08a")
-    s.rect(gx - 9, gy - 15, 18, 15, "#7a9480")
+    # the great gate, small and hazy at the end of the path, a torch on each side
+    gx, gy = mx, by - 80
+    s.rect(gx - 12, gy - 20, 24, 20, s.lin([(0, "#b07a48"), (100, "#8a5a34")], 0, 0, 100, 0))
+    s.path(f"M{gx} {gy - 20}V{gy}", stroke="#6a4020", sw=1)
+    for sx in (-1, 1):
+        s.rect(gx + sx * 15 - 3.5, gy - 24, 7, 24, "#d8ccb0")
+        s.circle(gx + sx * 22, gy - 12, 4, s.rad([(0, "#ffe08a", 0.9), (100, "#ffb347", 0)]))
+    s.path(f"M{gx - 22} {gy - 22}Q{gx} {gy - 30} {gx + 22} {gy - 22}L{gx + 22} {gy - 27}Q{gx} {gy - 36} {gx - 22} {gy - 27}Z", "#b8783e")
+    s.rect(gx - 24, gy - 2, 48, 3, "#e8d8b0", op=0.7)
     # big leaves hanging at the mouth's sides
     for x, y, ln, ang in ((x0 - 6, by - 80, 64, 20), (x0 + 2, by - 44, 54, 50), (x1 + 6, by - 82, 64, 160),
                           (x1 - 2, by - 46, 54, 130)):
@@ -188,7 +192,6 @@ def pond(s):
     s.path("M250 258Q330 246 420 250Q520 248 600 262Q520 258 420 262Q330 260 250 258Z", "#ffffff", 0.35)
     s.path("M262 278Q360 268 470 276M300 304Q400 296 520 306M360 328Q430 322 500 330", stroke="#c8f0f0", sw=2,
            extra=' stroke-opacity="0.6"')
-    s.path("M420 242Q440 290 430 340", stroke="#2a6a7a", sw=16, extra=' stroke-opacity="0.18"')
     # rim stones
     rnd = random.Random(9)
     pts = []
@@ -216,12 +219,15 @@ def stepping_stones(s):
 
 
 def water_plants(s):
-    for x, y, r, a in ((248, 300, 20, 20), (286, 318, 14, 200), (318, 262, 13, 120), (470, 318, 16, 300),
-                       (505, 332, 12, 60), (600, 300, 15, 250), (350, 300, 11, 0), (226, 262, 12, 330)):
+    for x, y, r, a in ((248, 300, 20, 20), (286, 318, 14, 200), (318, 262, 13, 120), (456, 272, 13, 300),
+                       (350, 300, 11, 0), (226, 262, 12, 330), (480, 296, 10, 60)):
         lily_pad(s, x, y, r, a)
     lotus(s, 252, 297, 10)
-    lotus(s, 474, 314, 8, col=("#fff4f0", "#f0a0c0"))
-    lotus(s, 604, 296, 9)
+    lotus(s, 458, 268, 8, col=("#fff4f0", "#f0a0c0"))
+    # a flat rock in the shallows where the clam lies
+    x, y, w, h = SPOTS["win10 clam"]
+    s.ellipse(x + w / 2, y + h - 4, w * 0.6, 8, "#1e5a6a", 0.35)
+    pebble(s, x + w / 2, y + h - 8, w * 0.55, 8, ("#d8cbb0", "#9a8b70", "#6d5c46"))
     # reeds at the pond's left end
     d = ""
     for i in range(9):
@@ -314,7 +320,7 @@ def near_bank(s):
 
 def light(s):
     # sun shafts through the canopy
-    s.path("M570 40L630 40L480 330L400 330Z", s.lin([(0, "#fff6d0", 0.2), (100, "#fff6d0", 0)]))
+    s.circle(600, 30, 240, s.rad([(0, "#fff6d0", 0.16), (100, "#fff6d0", 0)]))
 
 
 def background(lib):
@@ -516,7 +522,7 @@ def tortoise(lib):
         ex, ey = rotate_about(hx + EYE_AT[0] * sx, hy + EYE_AT[1], hx, hy, rot)
         eye_keys.append((fr, {"x": ex, "y": ey + dy, "rotation": rot}, e))
     # a blink while it wakes
-    eye_alpha = [(2, {"alpha": 0}, None), (4, {"alpha": 1}, None), (5, {"alpha": 0}, None), (7, {"alpha": 1}, None)]
+    eye_alpha = [(4, {"alpha": 1}, None), (5, {"alpha": 0}, None), (7, {"alpha": 1}, None)]
     merged = {}
     for fr, vals, e in eye_keys + eye_alpha:
         k = merged.setdefault(fr, [{}, None])
@@ -556,7 +562,7 @@ ARCH_POSTS = (40, 180)
 ARCH_BASE, ARCH_TOP = 298, 58
 BUTTERFLY_SLOTS = {22: (52, 118), 23: (168, 118), 24: (40, 234), 25: (180, 234)}
 BUTTERFLY_COLS = {22: ("#8ad8ff", "#2a8ad8", "#1a4a9a", "#ffe27a"), 23: ("#ffd07a", "#f08a2a", "#b84a1a", "#fff4c0"),
-                  24: ("#ffb0d8", "#e0508a", "#8a2a6a", "#fff0a0"), 25: ("#d8f07a", "#6ab83a", "#2a6a3a", "#ffe0f0")}
+                  24: ("#ffb0d8", "#e0508a", "#8a2a6a", "#fff0a0"), 25: ("#fff48a", "#e8c820", "#6a5210", "#5a8ae8")}
 KNIFE_REST = (112, 291, 28)   # x, y, rotation of the knife on the ground
 
 
@@ -725,10 +731,9 @@ def gate_panel(s, bolt_open, key=False):
         s.circle(lx, y, 2, "#5a3a14")
     if key:
         # the key standing in the lock, turned a quarter
-        s.rect(lx - 2, ly - 3, 4, 8, "#3a2410")
-        s.rect(lx - 12, ly - 3, 24, 6, s.lin([(0, "#ffe08a"), (100, "#b8802a")]), rx=3, stroke="#6a4a14", sw=1)
-        s.circle(lx - 12, ly, 6, "#d8a040", stroke="#6a4a14", sw=1.2)
-        s.circle(lx - 12, ly, 2.4, "#6a4a14")
+        s.group(f"rotate(90 {lx} {ly})")
+        t_key(s, lx, ly)
+        s.end()
     else:
         s.circle(lx, ly - 3, 3.4, "#2a1a0a")
         s.path(f"M{lx - 2} {ly - 2}L{lx - 3} {ly + 7}L{lx + 3} {ly + 7}L{lx + 2} {ly - 2}Z", "#2a1a0a")
@@ -738,6 +743,14 @@ def gate_panel(s, bolt_open, key=False):
 
 BOLT_Y = 176
 LOCK = (646, 212)
+
+
+def t_key(s, x, y):
+    """the bolt key seen end on in its lock: a steel cross-bar on its shank, a red knob on one end"""
+    s.circle(x, y, 4.5, "#3a3a30")
+    s.rect(x - 16, y - 3.5, 32, 7, s.lin([(0, "#e8ecf0"), (100, "#7a8088")]), rx=3.5, stroke="#3a3e44", sw=1)
+    s.circle(x + 14, y, 4, "#d83a2a", stroke="#7a1a14", sw=1)
+    s.circle(x, y, 3, "#9aa0a8", stroke="#3a3e44", sw=1)
 
 
 def bolt(s, drawn):
@@ -768,14 +781,10 @@ def gate(lib):
     s = canvas(gx1 - 72, BOLT_Y - 16, 92, 28)
     bolt(s, False)
     bar = put(lib, "pg5_gate_bolt", s)
-    # the bolt key going in and turning
+    # the bolt key, a T-handled socket key, going in and turning
     lx, ly = LOCK
-    s = canvas(lx - 20, ly - 10, 40, 20)
-    s.rect(lx - 2, ly - 3, 4, 8, "#3a2410")
-    s.rect(lx - 3, ly - 12 + 9, 6, 0.1, "#3a2410")
-    s.rect(lx - 3, ly - 3, 23, 6, s.lin([(0, "#ffe08a"), (100, "#b8802a")]), rx=3, stroke="#6a4a14", sw=1)
-    s.circle(lx + 14, ly, 6, "#d8a040", stroke="#6a4a14", sw=1.2)
-    s.circle(lx + 14, ly, 2.4, "#6a4a14")
+    s = canvas(lx - 18, ly - 8, 36, 16)
+    t_key(s, lx, ly)
     key = put(lib, "pg5_gate_key", s, pivot=(lx, ly))
     # the dark inside of the gateway while the gate swings
     s = canvas(gx0, gy0, gx1 - gx0, gy1 - gy0)
@@ -787,9 +796,8 @@ def gate(lib):
         ("gate", [at(shut, frm=1, to=8), at(free, frm=9, to=N, scaleX=1,
                                             keys=[(14, {"scaleX": 0.16}, "inout")])]),
         ("bolt", [at(bar, frm=1, to=8, keys=[(5, {"x": bar[1]}, None), (8, {"x": bar[1] - 24}, "inout")])]),
-        ("key", [at(key, frm=2, to=8, x=lx + 14, alpha=0, rotation=0,
-                    keys=[(3, {"x": lx + 2, "alpha": 1}, "out"), (4, {"x": lx}, None), (6, {"rotation": -180}, "inout"),
-                          (8, {"rotation": -180}, None)])]),
+        ("key", [at(key, frm=2, to=8, alpha=0, rotation=0, scale=1.6,
+                    keys=[(4, {"alpha": 1, "scale": 1, "rotation": 0}, "in"), (6, {"rotation": 90}, "inout"), (8, {"rotation": 90}, None)])]),
         ("nav", [S("NavRight", name="pg6", frm=N, to=N, x=(gx0 + gx1) / 2 + 8, y=(gy0 + gy1) / 2 + 6)]),
     ]
     return lib.add_symbol("pg5_doors5", N, layers, cls="ReactionClip")
@@ -907,7 +915,8 @@ def flower_bed(lib):
     s.rect(cx - 22, cy - 24, 44, 46, g, rx=8, stroke="#1f4a4a", sw=1.6)
     s.path(f"M{cx - 12} {cy - 24}Q{cx + 4} {cy - 44} {cx + 20} {cy - 22}", stroke="#1f4a4a", sw=4)
     s.path(f"M{cx + 22} {cy - 16}Q{cx + 38} {cy - 4} {cx + 22} {cy + 12}", stroke="#1f4a4a", sw=4)
-    s.rect(cx - 22, cy - 2, 44, 5, "#2a6a6a")
+    s.rect(cx - 22, cy - 2, 44, 5, "#c87a3a")
+    s.rect(cx - 22, cy - 18, 44, 4, "#c87a3a")
     s.rect(cx - 16, cy - 18, 6, 34, "#ffffff", rx=3, op=0.3)
     can = put(lib, "pg5_can", s, pivot=(cx, cy))
     # the water from the rose
@@ -924,15 +933,15 @@ def flower_bed(lib):
         ("bed", [at(bed), at(wet, frm=3, to=N, alpha=0, keys=[(7, {"alpha": 1}, None)])]),
         ("dry", [at(dry, frm=1, to=10, keys=[(5, {"alpha": 1}, None), (9, {"alpha": 0}, None)])]),
         ("green", [at(greens[k], frm=4, to=N, scaleX=0.5, scaleY=0.1, rotation=0,
-                      keys=[(10, {"scaleX": 1, "scaleY": 1}, "out"), (12, {"rotation": 0}, None),
+                      keys=[(10, {"scaleX": 1, "scaleY": 1}, "out"), (12, {"rotation": 0, "x": CLUMPS[k][0]}, None),
                             (14, {"rotation": PART[k][0], "x": CLUMPS[k][0] + PART[k][1]}, "inout")])
                    for k in ("left", "right")]),
         ("blooms", [at(blooms[k], frm=8, to=N, scale=0.7, alpha=0, rotation=0,
-                       keys=[(11, {"scale": 1, "alpha": 1}, "out"), (12, {"rotation": 0}, None),
+                       keys=[(11, {"scale": 1, "alpha": 1}, "out"), (12, {"rotation": 0, "x": CLUMPS[k][0]}, None),
                              (14, {"rotation": PART[k][0], "x": CLUMPS[k][0] + PART[k][1]}, "inout")])
                     for k in ("left", "right")]),
         ("can", [at(can, frm=2, to=11, alpha=0, rotation=0, y=can[2] - 20,
-                    keys=[(3, {"alpha": 1, "y": can[2]}, "out"), (5, {"rotation": tilt}, "inout"), (9, {"rotation": tilt}, None),
+                    keys=[(3, {"alpha": 1, "y": can[2]}, "out"), (5, {"rotation": tilt}, "inout"), (9, {"rotation": tilt, "alpha": 1, "y": can[2]}, None),
                           (11, {"rotation": 0, "alpha": 0, "y": can[2] - 24}, "in")])]),
         ("water", [at(water, frm=5, to=10, alpha=0, keys=[(6, {"alpha": 1}, None), (9, {"alpha": 1}, None), (10, {"alpha": 0}, None)])]),
         ("nav", [S("NavUp", name="pg7", frm=N, to=N, x=400, y=168)]),

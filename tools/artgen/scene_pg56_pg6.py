@@ -239,8 +239,6 @@ def props(s):
     for x, w, h, c in ((580, 22, 30, CLAY), (606, 18, 22, ("#f0d090", "#c8a062", "#8a6a3a")), (634, 24, 34, CLAY)):
         jar(s, x, 196, w, h, c)
     bowl(s, 656, 196, 18)
-    # the spice box will stand on the left shelf; a mortar beside its place
-    s.path("M380 206L392 206L390 192L382 192Z", "#8a8a80")
     # floor jars by the oven and the wall
     jar(s, 160, 318, 34, 46)
     jar(s, 186, 322, 24, 32, ("#f0d090", "#c8a062", "#8a6a3a"))
@@ -376,9 +374,10 @@ def net_art(lib):
     sack = f"M{nx - 6} {ny}C{nx - 40} {ny + 20} {nx - 40} {ny + 66} {nx} {ny + 78}C{nx + 40} {ny + 66} {nx + 40} {ny + 20} {nx + 6} {ny}Z"
     s.path(sack, "#3a2a1a", 0.25)
     hx, hy = nx + 2, ny + 50
-    s.circle(hx, hy, 22, s.rad([(0, "#ff6a5a", 0.6), (100, "#ff6a5a", 0)]))
+    s.circle(hx, hy, 22, s.rad([(0, "#8ad0ff", 0.7), (100, "#8ad0ff", 0)]))
     s.path(f"M{hx} {hy + 14}C{hx - 20} {hy} {hx - 16} {hy - 14} {hx} {hy - 6}C{hx + 16} {hy - 14} {hx + 20} {hy} {hx} {hy + 14}Z",
-           s.lin([(0, "#ff7a6a"), (100, "#b8202a")]))
+           s.lin([(0, "#7ac8f8"), (100, "#1a5aa8")]))
+    s.path(f"M{hx - 8} {hy}q4 -3 8 0t8 0", stroke="#e8f6ff", sw=1.4)
     s.ellipse(nx - 14, ny + 56, 10, 8, "#a89a80")
     s.ellipse(nx + 16, ny + 40, 8, 7, "#c8b890")
     # a diamond mesh over the bulging sack
@@ -482,6 +481,12 @@ def chest_art(lib):
     s.rect(lx - 10, 356, 20, 12, "#8a8a80", rx=3, stroke="#3a3a30", sw=1)
     s.path(f"M{lx - 4} 366Q{lx - 4} 372 {lx} 372Q{lx + 4} 372 {lx + 4} 366", stroke="#3a3a30", sw=2.4)
     body = put(lib, "pg6_chest", s)
+    s = canvas(x0 - 2, 350, x1 - x0 + 4, 12)
+    s.rect(x0, 352, x1 - x0, 9, s.lin([(0, "#c8803e"), (100, "#8a4a24")]), rx=3)
+    for x in (x0 + 14, x1 - 24):
+        s.rect(x, 352, 10, 9, s.lin([(0, "#9a9a90"), (100, "#5a5a50")], 0, 0, 100, 0))
+    s.rect(lx - 10, 352, 20, 9, "#8a8a80", rx=3, stroke="#3a3a30", sw=1)
+    rim = put(lib, "pg6_chest_rim", s)
     # the lid, shut: its domed top and front band, with the hasp
     s = canvas(x0 - 6, 304, x1 - x0 + 12, 66)
     lg = s.lin([(0, "#d89050"), (100, "#8a4a24")])
@@ -510,21 +515,23 @@ def chest_art(lib):
     s.path(f"M{lx - 7} {ly - 2}L{lx - 7} {ly - 8}Q{lx - 7} {ly - 14} {lx} {ly - 14}Q{lx + 7} {ly - 14} {lx + 7} {ly - 8}L{lx + 7} {ly - 2}",
            stroke="#6a6a60", sw=3.4)
     shackle = put(lib, "pg6_shackle", s, pivot=(lx, ly))
-    s = canvas(lx - 20, ly - 4, 40, 22)
+    s = canvas(lx - 20, ly - 4, 40, 26)
     s.rect(lx - 2, ly + 2, 4, 8, "#3a2410")
     s.rect(lx - 3, ly + 4, 20, 5, s.lin([(0, "#ffe08a"), (100, "#b8802a")]), rx=2.5, stroke="#6a4a14", sw=1)
     s.circle(lx + 14, ly + 6.5, 6, "#d8a040", stroke="#6a4a14", sw=1.2)
     s.circle(lx + 14, ly + 6.5, 2.2, "#6a4a14")
+    s.path(f"M{lx + 14} {ly + 12}L{lx + 13} {ly + 17}", stroke="#c8302a", sw=2.4)
+    s.path(f"M{lx + 11} {ly + 16}L{lx + 15} {ly + 16}L{lx + 16} {ly + 21}L{lx + 10} {ly + 21}Z", "#d83a2a")
     key = put(lib, "pg6_chest_key", s, pivot=(lx, ly + 6.5))
     s = canvas(x0 - 10, 250, x1 - x0 + 20, 120)
     s.ellipse(cx, CHEST_HINGE + 6, 70, 46, s.rad([(0, "#fff2a0", 0.8), (100, "#ffd460", 0)]))
     shine = put(lib, "pg6_chest_glow", s, pivot=(cx, CHEST_HINGE + 6))
-    return body, shut, opened, lock, shackle, key, shine
+    return body, rim, shut, opened, lock, shackle, key, shine
 
 
 def chest(lib):
     N = 12
-    body, shut, opened, lock, shackle, key, shine = chest_art(lib)
+    body, rim, shut, opened, lock, shackle, key, shine = chest_art(lib)
     x0, x1, fy = CHEST
     cx = (x0 + x1) / 2
     lx, ly = CHEST_LOCK
@@ -534,11 +541,12 @@ def chest(lib):
     ox, oy = rotate_about(0, -6, 0, 0, drop[2])   # the sprung shackle stays on the lock as it falls
     layers = [
         ("chest", [at(body)]),
-        ("coat", [S("ItemArt_42", frm=7, to=N - 1, x=coat[0], y=coat[1], scale=0.8),
-                  S("Pickup_42", name="p_42", frm=N, to=N, x=coat[0], y=coat[1], scale=0.8)]),
-        ("lid", [at(shut, frm=1, to=9, scaleY=1, keys=[(6, {"scaleY": 1}, None), (9, {"scaleY": 0.02}, "in")]),
-                 at(opened, frm=9, to=N, scaleY=0.05, keys=[(11, {"scaleY": 1}, "out")])]),
+        ("lid open", [at(opened, frm=9, to=N, scaleY=0.05, keys=[(11, {"scaleY": 1}, "out")])]),
         ("shine", [at(shine, frm=9, to=N, alpha=0, scale=0.6, keys=[(11, {"alpha": 1, "scale": 1}, "out"), (N, {"alpha": 0.5}, None)])]),
+        ("coat", [S("ItemArt_42", frm=7, to=N - 1, x=coat[0], y=coat[1], scale=0.85, rotation=-6),
+                  S("Pickup_42", name="p_42", frm=N, to=N, x=coat[0], y=coat[1], scale=0.85, rotation=-6)]),
+        ("rim", [at(rim)]),
+        ("lid", [at(shut, frm=1, to=9, scaleY=1, keys=[(6, {"scaleY": 1}, None), (9, {"scaleY": 0.02}, "in")])]),
         ("shackle", [at(shackle, frm=1, to=N, keys=[(3, {"y": ly}, None), (4, {"y": ly - 6}, "out"),
                                                     (5, {"x": lx, "y": ly - 6, "rotation": 0}, None),
                                                     (7, {"x": drop[0] + ox, "y": drop[1] + oy, "rotation": drop[2]}, "in")])]),
@@ -550,14 +558,20 @@ def chest(lib):
 
 
 # ================================================================ the chilli string over the pot
-def chilli_hang(s, hx, hy, ln=42, style="chilli", col=("#ff5a3a", "#b8201a")):
-    """a chilli hanging from its hook at (hx, hy)"""
+# the two chillies that belong on the hooks: a long red one and a plump orange one
+CHILLI_LOOK = {33: dict(ln=44, curl=0.2, plump=1.0, col=("#ff5a3a", "#c01a14")),
+               34: dict(ln=36, curl=0.08, plump=1.6, col=("#ffb040", "#e0620e"))}
+
+
+def chilli_hang(s, k, hx, hy, style="chilli"):
+    """chilli k hanging from its hook at (hx, hy), or its dashed outline"""
+    look = CHILLI_LOOK[k]
     if style == "outline":
-        d = chilli_path(hx, hy + 2, ln, 92, 0.16)[0]
+        d = chilli_path(hx, hy + 2, look["ln"], 92, look["curl"], look["plump"])[0]
         s.path(d, "#2a1408", 0.25)
         s.path(d, stroke="#fff6dc", sw=2, extra=' stroke-dasharray="4 3" stroke-opacity="0.9"')
         return
-    chilli(s, hx, hy + 2, ln, 92, col=col, curl=0.16)
+    chilli(s, hx, hy + 2, look["ln"], 92, col=look["col"], curl=look["curl"], plump=look["plump"])
 
 
 def hook(s, x, y, side):
@@ -593,12 +607,12 @@ def string_art(lib):
     # the two empty hooks and the chillies' outlines under them
     for k, (hx, hy) in HOOKS.items():
         hook(s, hx, hy, -1 if hx < STRING_X else 1)
-        chilli_hang(s, hx, hy + 6, style="outline")
+        chilli_hang(s, k, hx, hy + 6, style="outline")
     cord = put(lib, "pg6_chilli_string", s)
     slots = {}
     for k, (hx, hy) in HOOKS.items():
         s = canvas(hx - 25, hy, 50, 56)
-        chilli_hang(s, hx, hy + 6, col=("#ff6a3a", "#c01a14") if k == 33 else ("#ff9a3a", "#c8401a"))
+        chilli_hang(s, k, hx, hy + 6)
         slots[k] = put(lib, f"pg6_chilli{k}", s, pivot=(hx, hy + 4))
         lib.clip(f"pg6_obj{k}", slots[k][0])
     # the glow that runs down the string

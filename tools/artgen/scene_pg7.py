@@ -21,13 +21,30 @@ ART = os.path.join(ROOT, "assets", "art")
 FRAME = 14
 
 
+def num(v):
+    """the value to thousandths, written as a whole number where it is one"""
+    r = round(float(v), 3)
+    return int(r) if r.is_integer() else r
+
+
+def tidy(o):
+    """writes whole numbers without a decimal point"""
+    if isinstance(o, dict):
+        return {k: tidy(v) for k, v in o.items()}
+    if isinstance(o, list):
+        return [tidy(v) for v in o]
+    if isinstance(o, float):
+        return num(o)
+    return o
+
+
 def main():
     art = {}
 
     def A(name, w, h, ox=0, oy=0, hit=None):
-        e = {"file": f"art/{name}.svg", "w": round(w, 2), "h": round(h, 2)}
+        e = {"file": f"art/{name}.svg", "w": num(w), "h": num(h)}
         if ox or oy:
-            e["ox"], e["oy"] = round(ox, 2), round(oy, 2)
+            e["ox"], e["oy"] = num(ox), num(oy)
         if hit:
             e["hit"] = hit
         art[name] = e
@@ -42,7 +59,7 @@ def main():
 
     lib = os.path.join(ROOT, "assets", "library", "scene_pg7.json")
     with open(lib, "w") as fh:
-        fh.write(dump({"art": art, "symbols": symbols}) + "\n")
+        fh.write(dump(tidy({"art": art, "symbols": symbols})) + "\n")
 
     bowl_y = PIL_T - 30
     items = [
@@ -59,7 +76,7 @@ def main():
     frag = os.path.join(HERE, "frames", "pg7.json")
     os.makedirs(os.path.dirname(frag), exist_ok=True)
     with open(frag, "w") as fh:
-        fh.write(dump({"frame": FRAME, "label": "pg7", "items": items}) + "\n")
+        fh.write(dump(tidy({"frame": FRAME, "label": "pg7", "items": items})) + "\n")
     sizes = sorted(((os.path.getsize(os.path.join(ART, n + ".svg")), n) for n in art), reverse=True)
     print(f"{lib}: {len(art)} art, {len(symbols)} symbols; largest art: " + ", ".join(f"{n} {s // 1024} KB" for s, n in sizes[:4]))
 

@@ -129,6 +129,28 @@ def pillar(s, x0, x1, inner_right):
         y += course
         i += 1
     s.path(d, stroke=STONE[3], sw=1.3)
+    # blocks of slightly different stone
+    rnd = random.Random(x0 * 3)
+    light, dark = "", ""
+    y = PIL_T + 8
+    i = 0
+    while y < PIL_B - 12:
+        jx = x0 + w * (0.35 if i % 2 else 0.68)
+        for bx0, bx1 in ((x0 + 1, jx), (jx, x1 - 1)):
+            r = rnd.random()
+            rect = f"M{f(bx0 + 1)} {f(y + 1)}H{f(bx1 - 1)}V{f(min(y + course, PIL_B - 12) - 1)}H{f(bx0 + 1)}Z"
+            if r < 0.33:
+                dark += rect
+            elif r > 0.72:
+                light += rect
+        y += course
+        i += 1
+    s.path(dark, "#5a4630", 0.1)
+    s.path(light, "#fff4d8", 0.12)
+    # the shade under the capital and the carved grooves along the edges
+    s.rect(x0, PIL_T + 6, w, 14, s.lin([(0, "#3a2a1a", 0.35), (100, "#3a2a1a", 0)]))
+    s.path(f"M{f(x0 + 7)} {f(PIL_T + 14)}V{f(PIL_B - 16)}M{f(x1 - 7)} {f(PIL_T + 14)}V{f(PIL_B - 16)}", stroke=STONE[3], sw=2.4)
+    s.path(f"M{f(x0 + 9)} {f(PIL_T + 14)}V{f(PIL_B - 16)}M{f(x1 - 5)} {f(PIL_T + 14)}V{f(PIL_B - 16)}", stroke="#fff0c8", sw=1, extra=' stroke-opacity="0.45"')
     # worn corners and a few chips
     rnd = random.Random(x0)
     dd = ""
@@ -276,14 +298,6 @@ def draw(path):
     sky(s)
     jungle(s, -1)
     jungle(s, 1)
-    # the palisade that joins the jungle to the pillars
-    for x0, x1 in ((88, PIL_L[0] + 4), (PIL_R[1] - 4, 594)):
-        g = s.lin([(0, "#6e3a1c"), (50, "#a86a36"), (100, "#6e3a1c")], 0, 0, 100, 0)
-        n = max(1, int((x1 - x0) / 12))
-        w = (x1 - x0) / n
-        for i in range(n):
-            lx = x0 + i * w
-            s.path(f"M{f(lx + 1)} 404L{f(lx + 1)} {f(176 + (i % 2) * 8)}L{f(lx + w / 2)} {f(166 + (i % 2) * 8)}L{f(lx + w - 1)} {f(176 + (i % 2) * 8)}L{f(lx + w - 1)} 404Z", g)
     ground(s)
     doorway(s)
     pillar(s, *PIL_L, inner_right=True)

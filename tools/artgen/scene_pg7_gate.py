@@ -312,6 +312,45 @@ def bird_svg(path, pose):
     s.save(path)
 
 
+def walker_svg(path, pose):
+    """the player seen from behind, walking out through the gate; pose 0 and 2 are the two
+    strides, 1 the step between; feet at (30, 116)"""
+    s = SVG(60, 120)
+    ink = "#3a2010"
+    skin = "#e0a878"
+    s.ellipse(30, 116, 20, 4.5, "#1a0c06", 0.25)
+    stride = (-1, 0, 1)[pose]
+    # legs: the leg stepping away looks shorter, its heel lifts
+    for side in (-1, 1):
+        fwd = stride * side > 0
+        foot_y = 106 if fwd else 114
+        x0, x1 = 30 + side * 6, 30 + side * (7 + (0 if stride == 0 else 1.5))
+        s.path(f"M{f(x0)} 70L{f(x1)} {f(foot_y - 4)}", stroke=skin, sw=7.5)
+        s.path(f"M{f(x1 - 5)} {f(foot_y)}Q{f(x1)} {f(foot_y - 7)} {f(x1 + 5)} {f(foot_y)}Z", "#6b3a1c", stroke="#6b3a1c", sw=3)
+        if not fwd and stride:
+            s.ellipse(x1, foot_y + 0.5, 4.5, 2, "#3a1e0e")
+    # shorts
+    s.path("M16 52L44 52L46 74L32 74L30 68L28 74L14 74Z", "#c8a062", stroke=ink, sw=1.2)
+    # arms swinging against the legs
+    for side in (-1, 1):
+        fwd = stride * side < 0
+        ln = 22 if fwd else 28
+        s.path(f"M{f(30 + side * 13)} 30Q{f(30 + side * 17)} {f(30 + ln / 2)} {f(30 + side * (15 + (2 if fwd else 0)))} {f(30 + ln)}", stroke=skin, sw=6.5)
+        s.circle(30 + side * (15 + (2 if fwd else 0)), 31 + ln, 3.8, "#e8b48a")
+    # shirt, with the strap of the satchel across the back
+    s.path("M14 28Q30 20 46 28L44 56Q30 59 16 56Z", "#2f8f8a", stroke=ink, sw=1.2)
+    s.path("M14 28L10 36L16 40ZM46 28L50 36L44 40Z", "#2f8f8a")
+    s.path("M42 26L20 56", stroke="#7a4a22", sw=3.2)
+    s.path("M14 52Q12 62 18 66L28 66Q32 60 28 52Z", s.lin([(0, "#e0c088"), (100, "#a8844a")]), stroke="#5e3a14", sw=1.2)
+    # head from behind: hair and ears
+    s.circle(22, 14, 2.6, skin)
+    s.circle(38, 14, 2.6, skin)
+    s.circle(30, 12, 10.5, "#4a2a18")
+    s.path("M21 8Q26 3 32 4", stroke="#6a4028", sw=1.6)
+    s.rect(26, 20, 8, 6, skin, rx=2)
+    s.save(path)
+
+
 def flame_svg(path, k):
     """a fire bowl's flames, three shapes that the torch clip cycles through"""
     s = SVG(64, 74)
@@ -461,7 +500,7 @@ def maingates(A, art_dir):
     items = [
         placement("art", "pg7_key", 2, 44, lambda fr: {
             "x": kx, "y": ky - pw(fr, [(2, 14), (9, 0, "out")]),
-            "scale": pw(fr, [(2, 1.7), (9, 1.0, "out"), (12, 0.9, "inout"), (34, 0.9), (44, 1.5, "in")]),
+            "scale": 1.25 * pw(fr, [(2, 1.7), (9, 1.0, "out"), (12, 0.9, "inout"), (34, 0.9), (44, 1.5, "in")]),
             "rotation": pw(fr, [(12, 0), (26, 100, "inout"), (30, 90, "out")]),
             "alpha": pw(fr, [(2, 0), (7, 1, "out"), (34, 1), (44, 0, "in")])}),
         placement("art", "pg7_flash", 24, 44, lambda fr: {
@@ -529,10 +568,26 @@ def maingates(A, art_dir):
     art("pg7_pool", 460, 96, 230, 48, hit="none")
     pathglow_svg(f"{art_dir}/pg7_pathglow.svg")
     art("pg7_pathglow", 460, 64, hit="none")
-    layer("light", [
+    layer("groundlight", [
         placement("art", "pg7_pathglow", 124, FRAMES, lambda fr: {"x": 110, "y": 418, "alpha": pw(fr, [(124, 0), (176, 1, "sine")])}),
         placement("art", "pg7_pool", 100, FRAMES, lambda fr: {"x": SEAM, "y": 424, "scaleX": pw(fr, [(100, 0.2), (170, 1.2, "sine")]),
                                                                "scaleY": pw(fr, [(100, 0.5), (170, 1.1, "sine")]), "alpha": pw(fr, [(100, 0), (150, 1, "sine")])}),
+    ])
+
+    # the player walks up the path and out into the light
+    for k in range(3):
+        walker_svg(f"{art_dir}/pg7_walker{k + 1}.svg", k)
+        art(f"pg7_walker{k + 1}", 60, 120, 30, 116, hit="none")
+
+    def walker(fr):
+        t = pw(fr, [(136, 0), (194, 1, "linear")]) ** 0.85
+        y = lerp(540, DOOR_B + 4, t)
+        k = lerp(1.08, 0.4, t)
+        return {"x": lerp(356, SEAM, t), "y": y - 2.2 * k * abs(math.sin((fr - 136) * math.pi / 8)), "scale": k,
+                "alpha": pw(fr, [(176, 1), (198, 0, "in")])}
+    layer("walker", [placement("symbol", "pg7_Walker", 136, 198, walker)])
+
+    layer("light", [
         placement("art", "pg7_rays", 96, FRAMES, lambda fr: {"x": SEAM, "y": 268, "scaleX": pw(fr, [(96, 0.15), (150, 1.0, "sine"), (206, 1.25, "sine")]),
                                                               "scaleY": pw(fr, [(96, 0.6), (150, 1.0, "sine"), (206, 1.15)]),
                                                               "rotation": 2.5 * math.sin((fr - 96) / 24),
@@ -592,6 +647,9 @@ def maingates(A, art_dir):
             {"art": "pg7_bird1", "from": 1, "to": 2}, {"art": "pg7_bird2", "from": 3, "to": 3},
             {"art": "pg7_bird3", "from": 4, "to": 5}, {"art": "pg7_bird2", "from": 6, "to": 6}]}]},
     }
+    seq = (1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 2, 2, 2, 2)
+    symbols["pg7_Walker"] = {"frames": len(seq), "layers": [{"name": "stride", "items": [
+        {"art": f"pg7_walker{k}", "from": i + 1, "to": i + 1} for i, k in enumerate(seq)]}]}
     for k in range(3):
         flame_svg(f"{art_dir}/pg7_flame{k + 1}.svg", k)
         art(f"pg7_flame{k + 1}", 64, 74, 32, 70, hit="none")

@@ -1,13 +1,13 @@
 """Where things stand in the great gate (stage coordinates, 800 x 480)."""
 
 # the doorway and its two doors (each hinged on its pillar)
-DOOR_L, DOOR_R = 240, 440          # the doorway's sides (the pillars' inner faces)
+DOOR_L, DOOR_R = 236, 444          # the doorway's sides (the pillars' inner faces)
 DOOR_T, DOOR_B = 140, 400          # top and bottom of the doors
-SEAM = (DOOR_L + DOOR_R) / 2       # where the doors meet
-DOOR_W = (DOOR_R - DOOR_L) / 2     # one door's width
+SEAM = (DOOR_L + DOOR_R) // 2      # where the doors meet
+DOOR_W = (DOOR_R - DOOR_L) // 2    # one door's width
 DOOR_H = DOOR_B - DOOR_T
 STRIPS = 8                         # each door is drawn as vertical strips for its perspective swing
-STRIP_W = DOOR_W / STRIPS
+STRIP_W = DOOR_W // STRIPS
 EYE_Y = 272                        # the viewer's eye height (the doors shrink towards it)
 VIEW_D = 600                       # the viewer's distance from the gate, in pixels
 

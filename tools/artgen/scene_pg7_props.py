@@ -28,7 +28,7 @@ def heart_path(cx, cy, w, h):
             f"C{x(-0.98)} {y(-1.08)} {x(-0.12)} {y(-1.02)} {x(0)} {y(-0.56)}Z")
 
 
-PLATE_W, PLATE_H = 146, 140
+PLATE_W, PLATE_H = 140, 136
 LIFT = 0.52  # the lid folds up to this part of its height when the lock opens
 
 
@@ -155,6 +155,11 @@ def hearts(A, art_dir):
 
 COAT_FRAMES = 20
 SC = 1.3             # the scarecrow is drawn at this scale
+
+
+def scaled(w, h):
+    """an SVG for art drawn at the scarecrow's scale (whole pixels)"""
+    return SVG(round(w * SC), round(h * SC))
 NECK = (0, -128 * SC)
 COAT_AT = (0, -86 * SC)   # the coat's middle when it is on
 
@@ -224,7 +229,7 @@ def coat(s, cx, cy):
 
 
 def scare_svg(path, dressed):
-    s = SVG(120 * SC, 140 * SC)
+    s = scaled(120, 140)
     s.group(f"scale({SC})")
     body(s, 60, 136)
     if dressed:
@@ -236,7 +241,7 @@ def scare_svg(path, dressed):
 
 
 def coatfly_svg(path):
-    s = SVG(100 * SC, 72 * SC)
+    s = scaled(100, 72)
     s.group(f"scale({SC})")
     coat(s, 50, 38)
     s.end()
@@ -245,7 +250,7 @@ def coatfly_svg(path):
 
 def head_svg(path):
     """a gourd head with a painted face and a straw hat; its chin at (30, 52)"""
-    s = SVG(60 * SC, 56 * SC)
+    s = scaled(60, 56)
     s.group(f"scale({SC})")
     cx, cy = 30, 36
     s.ellipse(cx, cy, 15, 16, s.lin([(0, "#f0c070"), (100, "#c08a3a")]), stroke="#7a5220", sw=1.2)
@@ -307,13 +312,13 @@ def coats(A, art_dir):
     bed_svg(f"{art_dir}/pg7_bed.svg")
     A("pg7_bed", 132, 58, 66, 42)
     scare_svg(f"{art_dir}/pg7_scarecrow.svg", False)
-    A("pg7_scarecrow", 120 * SC, 140 * SC, 60 * SC, 136 * SC)
+    A("pg7_scarecrow", round(120 * SC), round(140 * SC), 60 * SC, 136 * SC)
     scare_svg(f"{art_dir}/pg7_scaredressed.svg", True)
-    A("pg7_scaredressed", 120 * SC, 140 * SC, 60 * SC, 136 * SC)
+    A("pg7_scaredressed", round(120 * SC), round(140 * SC), 60 * SC, 136 * SC)
     coatfly_svg(f"{art_dir}/pg7_coat.svg")
-    A("pg7_coat", 100 * SC, 72 * SC, 50 * SC, 38 * SC)
+    A("pg7_coat", round(100 * SC), round(72 * SC), 50 * SC, 38 * SC)
     head_svg(f"{art_dir}/pg7_scarehead.svg")
-    A("pg7_scarehead", 60 * SC, 56 * SC, 30 * SC, 52 * SC)
+    A("pg7_scarehead", round(60 * SC), round(56 * SC), 30 * SC, 52 * SC)
     for k in range(4):
         crow_svg(f"{art_dir}/pg7_crow{k}.svg", k)
         A(f"pg7_crow{k}", 44, 34, 22, 34 if k == 0 else 20)
