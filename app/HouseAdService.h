@@ -25,14 +25,15 @@ namespace tob::game {
 
 class HouseAdService : public AdService {
  public:
-  static constexpr std::int64_t kBannerLoadMs = 400;
-  static constexpr std::int64_t kInterstitialLoadMs = 1200;
-  static constexpr double kBannerWidth = 320, kBannerHeight = 50;
+  static constexpr std::int64_t kBannerLoadMs = 400;         // until a banner is "received"
+  static constexpr std::int64_t kInterstitialLoadMs = 1200;  // until a full-screen one has loaded
+  static constexpr double kBannerWidth = 320, kBannerHeight = 50;  // a standard banner, in stage units
 
   // `browser` (may be null) opens `advertiserUrl` when an advertisement is tapped.
   HouseAdService(Runtime& runtime, std::shared_ptr<Browser> browser, std::string advertiserUrl);
   ~HouseAdService() override;
 
+  // The operations of AdService; calls before init raise AdError.
   bool supported() const override { return true; }
   void init(const std::string& bannerUnitId) override;
   void setBannerVisible(bool visible) override;

@@ -16,14 +16,16 @@ namespace tob::game {
 
 class MoreGamesPanel : public Clip {
  public:
-  static constexpr int kTiles = 10;
-  static constexpr double kThumbnailSize = 132.75;
+  static constexpr int kTiles = 10;                 // L0..L9
+  static constexpr double kThumbnailSize = 132.75;  // a thumbnail's square, in the tile's units
   // Limits of the feed download (the picture loader has its own for thumbnails).
   static HttpLimits feedLimits();
 
   void onCreated() override;
 
+  // The entry index shown on each tile, in tile order; empty until the feed has been parsed.
   const std::vector<int>& shuffledLetters() const { return shuffledLetters_; }
+  // The thumbnail and link addresses read from the feed.
   const Feed& feed() const { return feed_; }
   // The set-up on a parsed feed: the order, the thumbnails and the tile handlers.
   void setUp(const Feed& feed);

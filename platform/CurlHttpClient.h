@@ -12,7 +12,8 @@ namespace tob {
 
 class CurlHttpClient : public HttpClient {
  public:
-  static constexpr std::size_t kThreads = 4;
+  static constexpr std::size_t kThreads = 4;  // downloads at once
+  // Answers go to `completions`, which must outlive the client.
   explicit CurlHttpClient(CompletionQueue& completions);
 
   void get(const std::string& url, const HttpLimits& limits, Done done) override;

@@ -17,16 +17,17 @@ namespace tob {
 
 class WebImageLoader : public ImageLoader {
  public:
-  static constexpr std::size_t kThreads = 4;
-  static constexpr std::size_t kMaxBytes = 2u << 20;
+  static constexpr std::size_t kThreads = 4;          // pictures loaded at once
+  static constexpr std::size_t kMaxBytes = 2u << 20;  // of a picture file
   static constexpr int kMaxSide = 1024;  // of the picture in the file
   static constexpr int kKeptSide = 256;  // of the picture kept in memory
 
+  // Answers go to `completions`, which must outlive the loader.
   explicit WebImageLoader(CompletionQueue& completions, HttpLimits limits = defaultLimits());
-  static HttpLimits defaultLimits();
+  static HttpLimits defaultLimits();  // the download limits, with kMaxBytes
 
   void load(const std::string& url, Done done) override;
-  std::size_t busy() const { return workers_.busy(); }
+  std::size_t busy() const { return workers_.busy(); }  // pictures queued or loading
 
   // A downloaded file decoded (any thread), or null with the reason in `error`.
   static SurfacePtr decode(std::string_view bytes, std::string& error);

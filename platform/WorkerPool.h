@@ -16,12 +16,12 @@ namespace tob {
 class WorkerPool {
  public:
   using Job = std::function<void(const std::atomic<bool>& stopping)>;
-  explicit WorkerPool(std::size_t threads);
+  explicit WorkerPool(std::size_t threads);  // starts the threads (at least one)
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
-  void submit(Job job);
+  void submit(Job job);  // any thread; dropped once the pool is stopping
   // Jobs queued or running.
   std::size_t busy() const;
 

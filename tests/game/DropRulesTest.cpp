@@ -177,3 +177,16 @@ TEST_F(GameFixture, InspectItemsNeverStartADrag) {
   rt->pointer().release({300, 300});
   EXPECT_NEAR(centre(item(3)).x, from.x, 0.5);
 }
+
+TEST_F(GameFixture, OneItemFillsOneSlotEvenOverTwo) {
+  play();
+  collect(15);
+  screen().gotoAndStop("pg7");
+  auto& hearts = clipOf(screen(), "hearts");
+  tob::Point a = centre(*hearts.child("obj15")), b = centre(*hearts.child("obj16"));
+  drop(15, tob::Point{(a.x + b.x) / 2, a.y});  // over the gap: it overlaps both slots
+  EXPECT_TRUE(hearts.child("obj15")->visible);
+  EXPECT_FALSE(hearts.child("obj16")->visible);
+  EXPECT_TRUE(Gamevar::h(15));
+  EXPECT_FALSE(Gamevar::h(16));
+}

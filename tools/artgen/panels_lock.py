@@ -126,9 +126,9 @@ def board(s):
            stroke=GOLD[1], sw=2.2)
     s.path(f"M{f(rx0 + 18)} {f(ry0 + rh + 1)}H{f(rx0 + rw - 18)}", stroke="#ffe6a8", sw=1, extra=' stroke-opacity="0.7"')
     # the groove that the bolt slides in, with painted dots either side
-    s.path(rrect_d(-214, BOLT_Y - 12, 384, 24, 12), "#2a1408", 0.55)
-    s.path(f"M-204 {BOLT_Y + 12.5}H160", stroke="#f4c890", sw=1, extra=' stroke-opacity="0.6"')
-    s.path("".join(circ_d(sx, BOLT_Y, 2.6) for sx in (-232, 188, 200, 212, 224)), GOLD[1])
+    s.path(rrect_d(-236, BOLT_Y - 12, 406, 24, 12), "#2a1408", 0.55)
+    s.path(f"M-226 {BOLT_Y + 12.5}H160", stroke="#f4c890", sw=1, extra=' stroke-opacity="0.6"')
+    s.path("".join(circ_d(sx, BOLT_Y, 2.6) for sx in (188, 200, 212, 224)), GOLD[1])
     # bronze corner plates
     for sx in (-1, 1):
         for sy in (-1, 1):
@@ -194,7 +194,7 @@ def bolt(shut):
         s.path(rrect_d(132, -11, 22, 22, 5), "#1c0d05")
         rivet(s, 160, -12, 2.8)
         rivet(s, 160, 12, 2.8)
-        dx = 0 if shut else -92
+        dx = 0 if shut else -110
         x0, x1 = -130 + dx, 150 + dx
         s.path(rrect_d(x0 + 2, -6, x1 - x0, 20, 10), DARK, 0.45)
         s.path(rrect_d(x0, -10, x1 - x0, 20, 10), bronze, stroke=DARK, sw=1.5)

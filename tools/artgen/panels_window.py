@@ -110,8 +110,8 @@ GLYPHS = {
     "2": "M1 4.4C1 1.4 3 0.6 5 0.6C7.5 0.6 9 2.1 9 4.4C9 8 3.5 10.8 0.9 15.3L9.6 15.3",
 }
 NUMBERS = [("4", 10.2), ("3", 28.6), ("6", 51.4), ("2", 69.8)]  # digit, centre x on the sheet
-NUM_H, NUM_Y = 21, 40.5   # height and centre y of the numbers (sheet units)
-BRUSH = 2.7               # half the width of the painted stroke
+NUM_H, NUM_Y = 19, 40.5   # height and centre y of the numbers (sheet units)
+BRUSH = 2.3               # half the width of the painted stroke
 
 
 def glyph_points(ch, cx, cy, h, step=0.35):
@@ -265,8 +265,8 @@ def piece(q):
         s.path(d, s.lin([(0, "#fff3d2"), (100, "#e6cc92")], 0, 0, 100, 100))
         sheet_drawing(s, q)
         for line in torn:
-            s.path("M" + "L".join(f"{f(x)} {f(y)}" for x, y in line), stroke="#fffdf4", sw=3.2)
-        painted_numbers(s, q < 2, BRUSH + 0.9, NUMBER[1])
+            s.path("M" + "L".join(f"{f(x)} {f(y)}" for x, y in line), stroke="#fffdf4", sw=3.2, extra=' stroke-linecap="butt"')
+        painted_numbers(s, q < 2, BRUSH + 0.8, NUMBER[1])
         painted_numbers(s, q < 2, BRUSH, NUMBER[0])
         s.path(d, stroke=INKP, sw=1.0)
         s.end()
@@ -328,8 +328,8 @@ def credits_art(s):
         d += f"M{f(math.cos(a) * 70)} {f(-110 + math.sin(a) * 40)}L{f(math.cos(a) * 150)} {f(-110 + math.sin(a) * 80)}"
     s.path(d, stroke="#f0b850", sw=4, extra=' stroke-opacity="0.45"')
     for sx in (-1, 1):
-        svglib.leaf(s, sx * 300, -190, 110, 90 - sx * 48, wid=0.26, slits=5, droop=0.12 * sx)
-        svglib.leaf(s, sx * 300, -190, 80, 90 - sx * 72, col=("#3a7a3e", "#6fb85a"), wid=0.26, slits=4, droop=-0.1 * sx)
+        svglib.leaf(s, sx * 300, -190, 100, 90 + sx * 58, wid=0.26, slits=5, droop=-0.12 * sx)
+        svglib.leaf(s, sx * 300, -190, 74, 90 + sx * 28, col=("#3a7a3e", "#6fb85a"), wid=0.26, slits=4, droop=0.1 * sx)
     zigzag_band(s, -150, 150, -52, 10, (TEAL, GOLD[1]), step=14)
     s.path("M-150 -41H150", stroke="#7a2a18", sw=2)
     svglib.drum(s, -238, 178, 62, 78)

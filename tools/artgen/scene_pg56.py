@@ -3,20 +3,15 @@ pg6_*), the library file assets/library/scene_pg56.json and the frame fragments
 tools/artgen/frames/pg5.json and pg6.json. This script is the source of all of them.
 
 Run: python3 tools/artgen/scene_pg56.py"""
-import json
 import os
 import sys
 
+sys.dont_write_bytecode = True  # leave no caches beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_pg56_common import Lib, ROOT, HERE, SHARED_SYMBOLS  # noqa: E402
 import scene_pg56_pg5 as pg5  # noqa: E402
 import scene_pg56_pg6 as pg6  # noqa: E402
 from jsonfmt import dump  # noqa: E402
-
-
-def refs(items):
-    for it in items:
-        yield it
 
 
 def check(lib, fragments):

@@ -123,19 +123,6 @@ def S(ref, **kw):
     return place("symbol", ref, **kw)
 
 
-def wobble(frames, amp, base=0.0, prop="rotation", ease="inout"):
-    """keys swinging prop around base on the given frames, amplitude decaying to 0 at the end"""
-    out = []
-    n = len(frames)
-    for i, fr in enumerate(frames):
-        if i == n - 1:
-            out.append((fr, {prop: base}, ease))
-        else:
-            a = amp * (1 - i / (n - 1)) * (1 if i % 2 == 0 else -1)
-            out.append((fr, {prop: base + a}, ease))
-    return out
-
-
 # ---------------------------------------------------------------- drawing helpers
 def pebble(s, x, y, rx, ry, cols=("#d8cbb0", "#a29378", "#7d6c56"), rot=0, hl=True, shadow=True):
     """a rounded stone lit from the upper right"""
@@ -316,14 +303,6 @@ def chilli_finish(s, acc):
     s.path("".join(acc["shine"]), stroke="#ffffff", sw=max(0.8, ln * 0.04), extra=' stroke-opacity="0.4"')
     s.path("".join(acc["stalk"]), stroke=acc["stem"], sw=max(1.5, ln * 0.1))
     s.path("".join(acc["cap"]), acc["stem"])
-
-
-def heart_glow(s, x, y, r, col="#ff6a5a", op=0.7):
-    s.circle(x, y, r, s.rad([(0, col, op), (100, col, 0)]))
-
-
-def glow(s, x, y, r, col="#fff2b0", op=0.8):
-    s.circle(x, y, r, s.rad([(0, col, op), (60, col, op * 0.35), (100, col, 0)]))
 
 
 def sparkle(s, x, y, r, col="#fffbe0"):

@@ -458,7 +458,6 @@ CHEST_LOCK = (626, 378)
 def chest_art(lib):
     x0, x1, fy = CHEST
     cx = (x0 + x1) / 2
-    wood = s_wood = None  # noqa: F841
     s = canvas(x0 - 12, 300, x1 - x0 + 24, fy - 300 + 14)
     s.ellipse(cx, fy + 2, (x1 - x0) / 2 + 10, 8, "#2a1408", 0.35)
     # inside: shown once the lid is up
@@ -650,7 +649,7 @@ def chillies(lib):
     x, y = POT
     slot_items = []
     for k, (hx, hy) in HOOKS.items():
-        name, px, py = slots[k]
+        _, px, py = slots[k]
         sw = 6 if k == 33 else -6
         slot_items.append(S(f"pg6_obj{k}", name=f"obj{k}", frm=1, to=N, x=px, y=py, rotation=0,
                             keys=[(3, {"rotation": 0}, None), (6, {"rotation": sw}, "inout"), (9, {"rotation": -sw * 0.6}, "inout"),

@@ -4,7 +4,6 @@ tools/artgen/frames/pg7.json. This script is the source of all three.
 
 Run: python3 tools/artgen/scene_pg7.py
 """
-import json
 import os
 import sys
 

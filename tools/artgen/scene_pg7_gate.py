@@ -9,7 +9,7 @@ import random
 import sys
 
 sys.path.insert(0, "/work/main/tools/artgen")
-from svglib import SVG, f, smooth, ridge, palm, drum, mask, dots_d, tapered  # noqa: E402
+from svglib import SVG, f, ridge, palm, drum, mask, dots_d  # noqa: E402
 from scene_pg7_geo import *  # noqa: E402,F403
 from scene_pg7_anim import placement, still, pw, lerp, ease  # noqa: E402
 
@@ -423,8 +423,10 @@ def bird_path(fr, f0, f1, p0, p1, p2, s0, s1):
 
 def maingates(A, art_dir):
     """draws the gate's art into art_dir, registers it with A and returns the symbols"""
-    def art(name, w, h, ox=0, oy=0, hit=None):
-        A(name, w, h, ox, oy, hit)
+    # the gate's pictures let the pointer through: the gate is drawn over the whole place, and it
+    # is only ever a drop target (which goes by its bounds)
+    def art(name, w, h, ox=0, oy=0):
+        A(name, w, h, ox, oy, "none")
 
     layers = []
 
@@ -561,13 +563,13 @@ def maingates(A, art_dir):
 
     # the light
     rays_svg(f"{art_dir}/pg7_rays.svg")
-    art("pg7_rays", 760, 560, 380, 280, hit="none")
+    art("pg7_rays", 760, 560, 380, 280)
     glow_svg(f"{art_dir}/pg7_halo.svg", 400, 400, [(0, "#ffffff", 1), (25, "#fff6d0", 0.8), (60, "#ffe8a8", 0.35), (100, "#ffe0a0", 0)])
-    art("pg7_halo", 400, 400, 200, 200, hit="none")
+    art("pg7_halo", 400, 400, 200, 200)
     pool_svg(f"{art_dir}/pg7_pool.svg")
-    art("pg7_pool", 460, 96, 230, 48, hit="none")
+    art("pg7_pool", 460, 96, 230, 48)
     pathglow_svg(f"{art_dir}/pg7_pathglow.svg")
-    art("pg7_pathglow", 460, 64, hit="none")
+    art("pg7_pathglow", 460, 64)
     layer("groundlight", [
         placement("art", "pg7_pathglow", 124, FRAMES, lambda fr: {"x": 110, "y": 418, "alpha": pw(fr, [(124, 0), (176, 1, "sine")])}),
         placement("art", "pg7_pool", 100, FRAMES, lambda fr: {"x": SEAM, "y": 424, "scaleX": pw(fr, [(100, 0.2), (170, 1.2, "sine")]),
@@ -577,7 +579,7 @@ def maingates(A, art_dir):
     # the player walks up the path and out into the light
     for k in range(3):
         walker_svg(f"{art_dir}/pg7_walker{k + 1}.svg", k)
-        art(f"pg7_walker{k + 1}", 60, 120, 30, 116, hit="none")
+        art(f"pg7_walker{k + 1}", 60, 120, 30, 116)
 
     def walker(fr):
         t = pw(fr, [(136, 0), (194, 1, "linear")]) ** 0.85
@@ -601,7 +603,7 @@ def maingates(A, art_dir):
 
     # motes of light drift out of the gate
     glow_svg(f"{art_dir}/pg7_mote.svg", 16, 16, [(0, "#ffffff", 1), (40, "#fff4c0", 0.8), (100, "#ffe08a", 0)])
-    art("pg7_mote", 16, 16, 8, 8, hit="none")
+    art("pg7_mote", 16, 16, 8, 8)
     items = []
     rnd = random.Random(31)
     for j in range(14):
@@ -620,7 +622,7 @@ def maingates(A, art_dir):
     # birds fly out through the open gate
     for k in range(3):
         bird_svg(f"{art_dir}/pg7_bird{k + 1}.svg", k)
-        art(f"pg7_bird{k + 1}", 46, 30, 23, 16, hit="none")
+        art(f"pg7_bird{k + 1}", 46, 30, 23, 16)
     flights = (  # first frame, last frame, start, bend, end, scale at start and end
         (112, 166, (330, 270), (300, 200), (40, 40), 0.25, 1.3),
         (118, 170, (352, 262), (400, 190), (640, 20), 0.22, 1.2),
@@ -638,7 +640,7 @@ def maingates(A, art_dir):
 
     # and everything fades to warm light
     fade_svg(f"{art_dir}/pg7_fade.svg")
-    art("pg7_fade", 800, 480, hit="none")
+    art("pg7_fade", 800, 480)
     layer("fade", [placement("art", "pg7_fade", 180, FRAMES, lambda fr: {"alpha": pw(fr, [(180, 0), (203, 1, "sine")])})])
 
     symbols = {
@@ -652,7 +654,7 @@ def maingates(A, art_dir):
         {"art": f"pg7_walker{k}", "from": i + 1, "to": i + 1} for i, k in enumerate(seq)]}]}
     for k in range(3):
         flame_svg(f"{art_dir}/pg7_flame{k + 1}.svg", k)
-        art(f"pg7_flame{k + 1}", 64, 74, 32, 70, hit="none")
+        art(f"pg7_flame{k + 1}", 64, 74, 32, 70)
     seq = (1, 1, 2, 2, 3, 3, 2, 1, 3)
     symbols["pg7_Flame"] = {"frames": len(seq), "layers": [{"name": "flame", "items": [
         {"art": f"pg7_flame{k}", "from": i + 1, "to": i + 1} for i, k in enumerate(seq)]}]}

@@ -26,7 +26,7 @@ BAND_H = 24
 HEART = (514, 266)
 
 # the scarecrow's bed, the rabbit hutch and the carrot dish
-SCARECROW = (52, 420)              # foot of the post
+SCARECROW = (64, 420)              # foot of the post
 HUTCH = (638, 398)                 # middle of the hutch floor
 DISH = (604, 444)                  # the carrot dish in front of the hutch
 

@@ -5,7 +5,7 @@ import random
 import sys
 
 sys.path.insert(0, "/work/main/tools/artgen")
-from svglib import SVG, f, smooth, leaf, dots_d, tapered  # noqa: E402
+from svglib import SVG, f, leaf, dots_d  # noqa: E402
 from scene_pg7_geo import *  # noqa: E402,F403
 from scene_pg7_anim import placement, still, pw, lerp  # noqa: E402
 
