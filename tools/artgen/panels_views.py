@@ -196,17 +196,17 @@ def frayed(s, x, y, sx):
 
 
 def cord(s):
-    X0, X1, YA, DEPTH = -262, 262, -78, 64
+    X0, X1, YA, DEPTH = -276, 276, -56, 64
     pts = [(X0 + (X1 - X0) * i / 12, sag(X0 + (X1 - X0) * i / 12, X0, X1, YA, DEPTH)) for i in range(13)]
     rope(s, pts, sw=12)
     frayed(s, X0, YA, -1)
     frayed(s, X1, YA, 1)
-    groups = groups_along([2, 1, 2, 1, 2, 2], 448, 38, -224)
+    groups = groups_along([2, 1, 2, 1, 2, 2], 470, 33, -235)
     for gi, grp in enumerate(groups):
         for x in grp:
             y = sag(x, X0, X1, YA, DEPTH)
-            s.circle(x + 2, y + 4, 18, "#3a1e0e", 0.3)
-            s.circle(x, y, 18, s.rad([(0, "#f0b068"), (70, "#c07a3a"), (100, "#8a4a22")], 35, 30, 70), stroke=INK, sw=2.4)
+            s.circle(x + 2, y + 4, 16.5, "#3a1e0e", 0.3)
+            s.circle(x, y, 16.5, s.rad([(0, "#f0b068"), (70, "#c07a3a"), (100, "#8a4a22")], 35, 30, 70), stroke=INK, sw=2.4)
             s.path(f"M{f(x - 12)} {f(y - 9)}Q{f(x)} {f(y + 7)} {f(x + 12)} {f(y - 9)}M{f(x - 13)} {f(y + 3)}Q{f(x)} {f(y + 17)} {f(x + 13)} {f(y + 3)}",
                    stroke="#6b3a1c", sw=2.4)
             s.circle(x - 6, y - 8, 3.6, "#ffffff", 0.55)

@@ -193,7 +193,7 @@ def painted_numbers(s, top, r, col):
                         dabs.append(c)
             if len(run) > 1:
                 runs.append(run)
-    d = "".join("M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in run[::2] + ([run[-1]] if len(run) % 2 == 0 else [])) for run in runs)
+    d = "".join("M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in run[::3] + ([run[-1]] if (len(run) - 1) % 3 else [])) for run in runs)
     if d:
         s.path(d, stroke=col, sw=2 * r)
     if dabs:

@@ -18,6 +18,7 @@ EXT = 2  # a strip reaches this far under its neighbour, so no seam shows betwee
 WOODS = (("#b8743a", "#7e4622"), ("#a8662f", "#74401e"))
 IRON = "#3a2a22"
 BRONZE = ("#f4cf78", "#c8903a", "#7a5220")
+GOLD = ("#fff0a0", "#f0c040", "#a87418")  # the gate key, as the bag shows it
 
 
 # ---------------------------------------------------------------- door art
@@ -110,9 +111,9 @@ def lock_half(path, side):
 def key_svg(path):
     s = SVG(40, 62)
     cx = 20
-    g = s.lin([(0, BRONZE[0]), (60, BRONZE[1]), (100, BRONZE[2])])
+    g = s.lin([(0, GOLD[0]), (60, GOLD[1]), (100, GOLD[2])])
     s.rect(cx - 3.5, 28, 7, 32, g, rx=2)
-    s.rect(cx - 7, 30, 14, 5, BRONZE[2], rx=2)
+    s.rect(cx - 7, 30, 14, 5, GOLD[2], rx=2)
     s.circle(cx, 17, 16, g, stroke="#5a3a14", sw=1.4)
     # heart cut out of the bow
     s.path(f"M{cx} 25C{cx - 10} 18 {cx - 9} 8 {cx - 4} 9C{cx - 1} 9 {cx} 12 {cx} 13C{cx} 12 {cx + 1} 9 {cx + 4} 9C{cx + 9} 8 {cx + 10} 18 {cx} 25Z", "#3a1e0e")

@@ -29,7 +29,29 @@ def heart_path(cx, cy, w, h):
 
 
 PLATE_W, PLATE_H = 140, 136
+STONE_SCALE = 0.86  # a heart stone in its socket (its slot stays over 50 x 50)
 LIFT = 0.52  # the lid folds up to this part of its height when the lock opens
+
+
+# the colour and the sign of each heart stone (as the bag shows them), painted in its socket
+HEART_TINT = {15: "#ff6a5a", 16: "#5ac07a", 17: "#5aaaf0", 18: "#ffc840"}
+
+
+def sign(s, k, x, y):
+    c = HEART_TINT[k]
+    if k == 15:    # a spiral
+        s.path(f"M{f(x)} {f(y)}m0 0a2 2 0 1 1 2 2a4 4 0 1 1 -4 -4a6 6 0 1 1 6 6", stroke=c, sw=1.6)
+    elif k == 16:  # a leaf
+        s.path(f"M{f(x - 7)} {f(y + 5)}Q{f(x - 6)} {f(y - 6)} {f(x + 7)} {f(y - 6)}Q{f(x + 6)} {f(y + 5)} {f(x - 7)} {f(y + 5)}ZM{f(x - 7)} {f(y + 5)}L{f(x + 3)} {f(y - 3)}", stroke=c, sw=1.5)
+    elif k == 17:  # waves
+        s.path(f"M{f(x - 8)} {f(y - 2)}q2 -3 4 0t4 0t4 0t4 0M{f(x - 8)} {f(y + 3)}q2 -3 4 0t4 0t4 0t4 0", stroke=c, sw=1.6)
+    else:          # a sun
+        s.circle(x, y, 3.4, "none", stroke=c, sw=1.5)
+        d = ""
+        for i in range(8):
+            a = math.radians(i * 45)
+            d += f"M{f(x + math.cos(a) * 5.5)} {f(y + math.sin(a) * 5.5)}L{f(x + math.cos(a) * 8)} {f(y + math.sin(a) * 8)}"
+        s.path(d, stroke=c, sw=1.4)
 
 
 def plate_svg(path):
@@ -46,26 +68,16 @@ def plate_svg(path):
         a = k / 26 * 2 * math.pi
         d += dots_d(math.sin(a) * PLATE_W * 0.41, -math.cos(a) * PLATE_H * 0.36 + 6, 1.6)
     s.path(d, STONE[3], 0.7)
-    for sx, sy in SOCKETS.values():
-        s.path(heart_path(sx, sy + 1, 40, 36), s.lin([(0, "#4a3424"), (100, "#7d6650")]))
-        s.path(heart_path(sx, sy + 1, 40, 36), "none", stroke="#fff0c8", sw=1.6, extra=' stroke-dasharray="3 3"')
+    for k, (sx, sy) in SOCKETS.items():
+        s.path(heart_path(sx, sy + 1, 42, 38), s.lin([(0, "#4a3424"), (100, "#7d6650")]))
+        s.path(heart_path(sx, sy + 1, 42, 38), "none", stroke=HEART_TINT[k], sw=2, extra=' stroke-dasharray="3.5 2.5"')
+        sign(s, k, sx, sy)
     # a carved keyhole boss in the middle
     s.circle(0, 2, 7, STONE[2], stroke=STONE[3], sw=1.2)
     s.path("M0 -1.5A2.4 2.4 0 1 1 0.1 -1.5ZM-1.2 1L1.2 1L1.8 6L-1.8 6Z", "#4a3424")
     s.end()
     s.save(path)
     return W, H, W / 2 - 2, H / 2 - 3
-
-
-def heartstone_svg(path):
-    """a heart stone sitting in its socket (the slot's picture; 50 x 50 so it is easy to hit)"""
-    s = SVG(50, 50)
-    s.path(heart_path(26, 27, 40, 36), "#2a1010", 0.35)
-    s.path(heart_path(25, 25, 40, 36), s.lin([(0, "#ff8a9a"), (45, "#e0304a"), (100, "#8a1428")], 20, 0, 80, 100), stroke="#5a0c18", sw=1.2)
-    s.path(heart_path(25, 24, 26, 22), "none", stroke="#ffc0c8", sw=1.4, extra=' stroke-opacity="0.6"')
-    s.ellipse(17, 17, 6, 3.6, "#ffffff", 0.75)
-    s.circle(31, 16, 1.6, "#ffffff", 0.8)
-    s.save(path)
 
 
 def heartniche_svg(path):
@@ -97,8 +109,6 @@ def rim_svg(path):
 def hearts(A, art_dir):
     w, h, ox, oy = plate_svg(f"{art_dir}/pg7_heartplate.svg")
     A("pg7_heartplate", w, h, ox, oy)
-    heartstone_svg(f"{art_dir}/pg7_heartstone.svg")
-    A("pg7_heartstone", 50, 50, 25, 25)
     heartniche_svg(f"{art_dir}/pg7_heartniche.svg")
     A("pg7_heartniche", PLATE_W, PLATE_H, PLATE_W / 2, PLATE_H / 2)
     glow(f"{art_dir}/pg7_heartglow.svg", 70, 70, [(0, "#fff0f0", 0.95), (35, "#ff9aa8", 0.65), (100, "#ff6080", 0)])
@@ -131,7 +141,11 @@ def hearts(A, art_dir):
                  "x": kx, "y": ky + pw(fr, [(16, 12), (21, -6, "out"), (24, 0, "inout")]), "rotation": pw(fr, [(16, -40), (24, -14, "inout")]),
                  "scale": pw(fr, [(16, 0.3), (21, 0.85, "out"), (24, 0.8)]), "alpha": pw(fr, [(16, 0), (19, 1, "out")])}),
              placement("art", "pg7_heartplate", 1, L, lambda fr: on_lid(0, 0, fr))]
-    slots = [placement("symbol", "pg7_HeartStone", 1, L, lambda fr, sx=sx, sy=sy: on_lid(sx, sy, fr), inst=f"obj{k}")
+    # each slot shows its own heart stone, the picture the bag shows, filling its socket
+    def on_socket(fr, sx, sy):
+        p = on_lid(sx, sy, fr)
+        return dict(p, scaleX=STONE_SCALE, scaleY=STONE_SCALE * p["scaleY"])
+    slots = [placement("symbol", f"pg7_HeartSlot{k}", 1, L, lambda fr, sx=sx, sy=sy: on_socket(fr, sx, sy), inst=f"obj{k}")
              for k, (sx, sy) in SOCKETS.items()]
     glows = []
     for j, (sx, sy) in enumerate(SOCKETS.values()):
@@ -147,7 +161,7 @@ def hearts(A, art_dir):
               {"name": "glow", "items": glows}, {"name": "key", "items": items[4:]}]
     return {
         "pg7_Hearts": {"class": "PlacementGroup", "frames": L, "layers": layers},
-        "pg7_HeartStone": {"layers": [{"name": "stone", "items": [{"art": "pg7_heartstone"}]}]},
+        **{f"pg7_HeartSlot{k}": {"layers": [{"name": "stone", "items": [{"symbol": f"ItemArt_{k}"}]}]} for k in SOCKETS},
     }
 
 
@@ -212,20 +226,27 @@ def body(s, cx, fy):
 
 
 def coat(s, cx, cy):
-    """a woven coat with stripes, worn on the crossbar; its middle at (cx, cy)"""
-    g = s.lin([(0, "#3a9a94"), (100, "#1f6a6a")])
-    # sleeves along the crossbar
+    """the blue coat with a patch and an orange zigzag hem (as in the bag), worn on the
+    crossbar; its middle at (cx, cy)"""
+    g = s.lin([(0, "#6a8ae0"), (50, "#4a68c8"), (100, "#2e4a9a")], 0, 0, 100, 100)
+    ink = "#2a140a"
+    # sleeves along the crossbar, with orange cuffs
     for sx in (-1, 1):
-        s.path(f"M{f(cx + sx * 14)} {f(cy - 30)}L{f(cx + sx * 44)} {f(cy - 30)}L{f(cx + sx * 46)} {f(cy - 16)}L{f(cx + sx * 16)} {f(cy - 12)}Z", g, stroke="#134a4a", sw=1.2)
-        s.rect(cx + sx * 44 - (4 if sx > 0 else 0) - 0, cy - 31, 4, 16, "#e8b040")
-    # body of the coat
-    s.path(f"M{f(cx - 20)} {f(cy - 34)}Q{cx} {f(cy - 28)} {f(cx + 20)} {f(cy - 34)}L{f(cx + 26)} {f(cy + 28)}Q{cx} {f(cy + 34)} {f(cx - 26)} {f(cy + 28)}Z", g, stroke="#134a4a", sw=1.4)
-    for yy, col in ((-14, "#e8b040"), (2, "#c8483a"), (18, "#e8b040")):
-        s.path(f"M{f(cx - 23 - yy * 0.08)} {f(cy + yy)}Q{cx} {f(cy + yy + 4)} {f(cx + 23 + yy * 0.08)} {f(cy + yy)}", stroke=col, sw=3.2)
-    d = "".join(dots_d(cx + x, cy + 10, 1.4) for x in (-16, -8, 0, 8, 16))
-    s.path(d, "#fff3d6")
-    s.path(f"M{cx} {f(cy - 30)}V{f(cy + 30)}", stroke="#134a4a", sw=1.2)
-    s.path(f"M{f(cx - 8)} {f(cy - 32)}L{cx} {f(cy - 20)}L{f(cx + 8)} {f(cy - 32)}", "#e8b040", stroke="#134a4a", sw=1)
+        s.path(f"M{f(cx + sx * 14)} {f(cy - 30)}L{f(cx + sx * 44)} {f(cy - 30)}L{f(cx + sx * 46)} {f(cy - 15)}L{f(cx + sx * 16)} {f(cy - 11)}Z", g, stroke=ink, sw=1.3)
+        s.path(f"M{f(cx + sx * 39)} {f(cy - 30)}L{f(cx + sx * 40)} {f(cy - 15)}", stroke="#ffb040", sw=3.4)
+    # body of the coat and its brown collar
+    s.path(f"M{f(cx - 20)} {f(cy - 34)}Q{cx} {f(cy - 28)} {f(cx + 20)} {f(cy - 34)}L{f(cx + 26)} {f(cy + 28)}Q{cx} {f(cy + 33)} {f(cx - 26)} {f(cy + 28)}Z", g, stroke=ink, sw=1.4)
+    s.path(f"M{f(cx - 10)} {f(cy - 32)}L{cx} {f(cy - 14)}L{f(cx + 10)} {f(cy - 32)}Z", "#7a3a1c", stroke=ink, sw=1)
+    s.path(f"M{cx} {f(cy - 14)}V{f(cy + 30)}", stroke=ink, sw=1.2)
+    s.path(f"M{f(cx - 18)} {f(cy - 24)}Q{f(cx - 20)} {f(cy)} {f(cx - 17)} {f(cy + 20)}", stroke="#a8c0f8", sw=1.6)
+    # the patch and the buttons
+    s.rect(cx - 19, cy - 6, 11, 10, "#e0783a", stroke="#7a3a1c", sw=1)
+    s.rect(cx - 17, cy - 4, 7, 6, "none", stroke="#fff4dc", sw=0.8)
+    for yy in (-6, 4, 14):
+        s.rect(cx + 4, cy + yy - 1.5, 8, 3, "#f0b870", stroke="#7a3a1c", sw=0.6, rx=1.5)
+    # zigzag hem
+    zz = [(cx - 23 + i * 4.6, cy + 22 + (3 if i % 2 else 0)) for i in range(11)]
+    s.path("M" + " ".join(f"{f(x)} {f(y)}" for x, y in zz), stroke="#ffb040", sw=2.6)
 
 
 def scare_svg(path, dressed):

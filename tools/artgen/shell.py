@@ -118,6 +118,7 @@ symbols["AppRoot"] = {
             + label("escape from the village of drums", 20, 130, color="#ffe8cc", shadow="#3a1634", x=400, dx=0, dy=2, frm=9, to=15)
             + label("How to play", 30, 42, color="#fff0c8", shadow="#4a2410", x=400, dx=2, dy=3, frm=16, to=23)
             + overlay.board_captions(label)
+            # below the advertising banner, which stands at the top left (320 x 50) on this screen too
             + label("You escaped!", 50, 52, color="#ffd36a", shadow="#6a2e14", x=400, dx=3, dy=4, frm=31, to=31)
             + label("Score", 26, 318, color="#fff3d6", shadow="#4a2410", x=400, dx=2, dy=2, frm=31, to=31)},
         {"name": "buttons", "items": [
