@@ -11,7 +11,7 @@
 namespace tob::driver {
 
 struct ScriptCommand {
-  enum class Kind { Wait, Sleep, Tap, Press, Move, Release, Leave, Drag, Goto, Set, Screenshot, Dump, Expect };
+  enum class Kind { Wait, Sleep, Tap, Press, Move, Release, Leave, Drag, Reveal, Goto, Set, Screenshot, Dump, Expect };
   // Where a pointer command aims: a stage point, or the centre of an object's stage bounds.
   struct Aim {
     std::optional<ObjectPath> path;
@@ -23,6 +23,7 @@ struct ScriptCommand {
   std::string verb;     // the command word as written
   std::int64_t ms = 0;  // wait, sleep
   Aim at, to;           // pointer commands; `to` is a drag's destination
+  Aim up, down;         // reveal: the scroll controls
   ObjectPath path;      // goto
   int frame = 0;        // goto a frame number (0: go to `label`)
   std::string label;

@@ -111,6 +111,24 @@ int ScriptDriver::execute(const ScriptCommand& c) {
       pointer.release(to);
       break;
     }
+    case Kind::Reveal: {
+      // Taps a scroll control until a tap on the object would reach it: up when the object
+      // lies in the lower half between the controls (or below), down otherwise.
+      Point up, down;
+      for (int tries = 0;; ++tries) {
+        if (!aim(c.at, p, error) || !aim(c.up, up, error) || !aim(c.down, down, error)) return cannotRun(c, error);
+        DisplayObject* o = c.at.path->resolve(runtime_.root());
+        DisplayObject* hit = runtime_.pointer().targetAt(p);
+        if (o && hit && o->contains(hit)) break;
+        if (tries == 60) return cannotRun(c, "'" + c.at.path->text() + "' does not come into view");
+        Point control = p.y > (up.y + down.y) / 2 ? up : down;
+        pointer.move(control);
+        pointer.press(control);
+        pointer.release(control);
+        host_.wait(260);
+      }
+      break;
+    }
     case Kind::Goto: {
       DisplayObject* o = c.path.resolve(runtime_.root());
       if (!o) return cannotRun(c, "no object at path '" + c.path.text() + "'");

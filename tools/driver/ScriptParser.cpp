@@ -77,7 +77,7 @@ bool ScriptParser::parseLine(const std::string& line, int lineNumber, ScriptComm
       {"tap", ScriptCommand::Kind::Tap},
       {"press", ScriptCommand::Kind::Press},       {"move", ScriptCommand::Kind::Move},
       {"release", ScriptCommand::Kind::Release},   {"leave", ScriptCommand::Kind::Leave},
-      {"drag", ScriptCommand::Kind::Drag},         {"goto", ScriptCommand::Kind::Goto},
+      {"drag", ScriptCommand::Kind::Drag},         {"reveal", ScriptCommand::Kind::Reveal},         {"goto", ScriptCommand::Kind::Goto},
       {"set", ScriptCommand::Kind::Set},           {"screenshot", ScriptCommand::Kind::Screenshot},
       {"dump", ScriptCommand::Kind::Dump},         {"expect", ScriptCommand::Kind::Expect}};
   auto verb = verbs.find(t[0].text);
@@ -123,6 +123,9 @@ bool ScriptParser::parseLine(const std::string& line, int lineNumber, ScriptComm
     case ScriptCommand::Kind::Drag:
       if (args != 2 && args != 3) return usage("PATH and then PATH or X Y");
       return readAim(t, 1, 1, out.at, error) && readAim(t, 2, args - 1, out.to, error);
+    case ScriptCommand::Kind::Reveal:
+      if (args != 3) return usage("PATH, the PATH that scrolls up and the PATH that scrolls down");
+      return readAim(t, 1, 1, out.at, error) && readAim(t, 2, 1, out.up, error) && readAim(t, 3, 1, out.down, error);
     case ScriptCommand::Kind::Goto:
       if (args != 2) return usage("PATH and FRAME or LABEL");
       if (!readPath(t[1].text, out.path, error)) return false;
