@@ -23,6 +23,7 @@ void DialPuzzle::onCreated() {
     } else {
       for (std::size_t k = 1; k <= row_->answers.size(); ++k)
         if (auto* dial = childAs<Clip>("dd" + std::to_string(k))) {
+          dial->gotoAndStop(1);  // a dial stands still until it is pressed
           dial->handCursor = true;
           dial->mouseChildren = false;
           dial->offAll(EventType::Press);

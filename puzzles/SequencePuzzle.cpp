@@ -18,6 +18,7 @@ void SequencePuzzle::onCreated() {
     }
     for (int k : {1, 2})
       if (DisplayObject* b = child("mc" + std::to_string(k))) {
+        if (auto* drum = dynamic_cast<Clip*>(b)) drum->gotoAndStop(1);
         b->mouseChildren = false;
         b->offAll(EventType::Press);
         b->on(EventType::Press, [this, k](PointerEvent&) { pressfunc(k); });

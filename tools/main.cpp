@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "LiveGameProbe.h"
+#include "driver/LiveGameProbe.h"
 #include "Options.h"
 #include "app/AppRoot.h"
 #include "app/AssetExpectations.h"
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
       s.push.reset();
     }
   } servicesGone{services};
-  tob::LiveGameProbe probe(rt);
+  tob::driver::LiveGameProbe probe(rt);
 
   if (opt.headless) {
     tob::driver::HeadlessDriverHost host(rt, library, opt.width, opt.height);

@@ -89,6 +89,9 @@ TEST_F(DialFixture, ReopeningPutsEveryDialBackOnFrameOne) {
   EXPECT_FALSE(screen().zoomsvar);
   tap(*screen().child("pz2")->child("hits"));
   EXPECT_EQ(clipOf(p, "dd1").currentFrame(), 1);
+  rt->advance(2000);  // and it stays there until pressed
+  EXPECT_EQ(clipOf(p, "dd1").currentFrame(), 1);
+  EXPECT_EQ(clipOf(p, "dd2").currentFrame(), 1);
 }
 
 class SwapFixture : public GameFixture {

@@ -73,7 +73,7 @@ def exit_art(state):
         down = state == "down"
         y0 = 1.2 if down else 0
         if state == "over":
-            glow(s, 0, 0, 28, "#ffe9a0", 0.55)
+            s.circle(0, 0, 32, s.rad([(0, "#fff2b0", 0.9), (72, "#ffe08a", 0.75), (100, "#ffd070", 0)]))
         s.circle(1, 2.6 if not down else 1.4, 25, DARK, 0.4)
         s.circle(0, y0, 25, s.lin([(0, GOLD[0]), (50, GOLD[1]), (100, GOLD[2])], 20, 0, 80, 100), stroke=DARK, sw=1.2)
         disc = {"up": ("#e0784a", "#8a2e1c"), "over": ("#f4925a", "#a83c22"), "down": ("#b85a36", "#6e2214")}[state]
@@ -90,7 +90,7 @@ def exit_art(state):
 
 
 def exit_symbol(lib):
-    arts = [lib.piece(f"panel_exit_{st}", 60, 60, 30, 30, exit_art(st)) for st in ("up", "over", "down")]
+    arts = [lib.piece(f"panel_exit_{st}", 66, 66, 33, 33, exit_art(st)) for st in ("up", "over", "down")]
     lib.symbol("ExitButton", 3, [("button", [place(art=a, **{"from": i + 1, "to": i + 1}) for i, a in enumerate(arts)])],
                cls="Button")
 

@@ -273,12 +273,13 @@ def beads(s):
 # ---------------------------------------------------------------- View_14: the shell charm
 def cowrie(s, x, y, k=1.0, rot=0):
     s.group(f"translate({f(x)} {f(y)}) rotate({rot}) scale({k})")
-    body = "M0 -19C12 -19 15 -6 15 2C15 12 8 19 0 19C-8 19 -15 12 -15 2C-15 -6 -12 -19 0 -19Z"
+    body = "M0 -18C10 -18 16 -9 16 1C16 11 9 18 0 18C-9 18 -16 11 -16 1C-16 -9 -10 -18 0 -18Z"
     shadow_of(s, body, 2, 3, 0.25)
-    s.path(body, s.rad([(0, "#fff6ea"), (60, "#f6d0b8"), (100, "#d8968a")], 40, 35, 70), stroke="#7a3a2a", sw=1.8)
-    s.path("M0 -14C-3 -6 -3 6 0 14", stroke="#7a3a2a", sw=2.2)
-    s.path("M-1.5 -9H-5M-2 -3H-6M-2 3H-6M-1.5 9H-5M1.5 -9H4M1.5 -3H5M1.5 3H5M1.5 9H4", stroke="#7a3a2a", sw=1.2)
-    s.path("M-9 -10Q-6 -16 0 -16", stroke="#ffffff", sw=2.4, extra=' stroke-opacity="0.7"')
+    s.path(body, s.rad([(0, "#fffaf0"), (55, "#f8dcc4"), (100, "#dc9c8a")], 38, 32, 72), stroke="#7a3a2a", sw=1.8)
+    s.path("M0 -12C-2.6 -5 -2.6 5 0 12C2.6 5 2.6 -5 0 -12Z", "#8a4a3a", stroke="#7a3a2a", sw=1.2)
+    s.path("M-2 -7H-5.5M-2.6 -2H-6.5M-2.6 3H-6.5M-2 8H-5.5M2 -7H5.5M2.6 -2H6.5M2.6 3H6.5M2 8H5.5", stroke="#a85a4a", sw=1.4)
+    s.path("M-10 -9Q-7 -15 -1 -15.5", stroke="#ffffff", sw=2.6, extra=' stroke-opacity="0.8"')
+    s.circle(8, 7, 2, "#ffffff", 0.45)
     s.end()
 
 

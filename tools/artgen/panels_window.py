@@ -187,7 +187,7 @@ def painted_numbers(s, top, r, col):
                         runs.append(run)
                     run = []
                 if abs(d) <= r + 0.2:
-                    circle = [(x + math.cos(a * math.pi / 8) * r, y + math.sin(a * math.pi / 8) * r) for a in range(16)]
+                    circle = [(x + math.cos(a * math.pi / 6) * r, y + math.sin(a * math.pi / 6) * r) for a in range(12)]
                     c = clip_below(circle, tear_y(x), top)
                     if len(c) >= 3:
                         dabs.append(c)

@@ -4,7 +4,7 @@
 #include "game/GameScreen.h"
 #include "state/Gamevar.h"
 
-namespace tob {
+namespace tob::driver {
 
 using game::AppRoot;
 using game::Gamevar;
@@ -88,4 +88,4 @@ std::optional<std::string> LiveGameProbe::score() const {
   return root->score();
 }
 
-}  // namespace tob
+}  // namespace tob::driver

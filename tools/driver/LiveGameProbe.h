@@ -1,11 +1,11 @@
 #pragma once
 // The driver's view of the running game: registry, save store, game screen and score.
-#include "driver/GameProbe.h"
+#include "GameProbe.h"
 #include "engine/Runtime.h"
 
-namespace tob {
+namespace tob::driver {
 
-class LiveGameProbe : public driver::GameProbe {
+class LiveGameProbe : public GameProbe {
  public:
   explicit LiveGameProbe(Runtime& rt) : rt_(rt) {}
   std::vector<std::string> trueFlags() const override;
@@ -22,4 +22,4 @@ class LiveGameProbe : public driver::GameProbe {
   Runtime& rt_;
 };
 
-}  // namespace tob
+}  // namespace tob::driver

@@ -1,0 +1,193 @@
+"""The triggers, puzzle hotspots, puzzle panels and clue views of the hut (pg2), its shelf (zoom3),
+the hall of masks (pg3) and the drum circle (pg4): shared pieces, and the step that adds them to
+the places' frame fragments.
+
+A hotspot is drawn in stage coordinates and placed at (0, 0); so are the panels over the scene.
+"""
+import math
+
+from scene_pg234_kit import SVG, f, dots_d, glow, ring, rrect_d, art, sym, K, INK
+
+BRONZE = ("#f6d27a", "#c08a3a", "#7a5220")
+WOOD = ("#d8955a", "#a8683a", "#7a4424", "#5e3218", "#3a1e0e")
+CREAM = "#fff0c8"
+PANEL_C = (345, 252)            # the middle of the scene area, where the close-up boards stand
+
+
+def text(t, x, y, size, color, frm=None, to=None, alpha=None, keys=None, align="center"):
+    """a text placement; (x, y) is its top centre"""
+    p = {"text": t, "x": round(x, 1), "y": round(y, 1), "size": size, "color": color, "align": align}
+    if frm is not None:
+        p["from"] = frm
+    if to is not None:
+        p["to"] = to
+    if alpha is not None:
+        p["alpha"] = alpha
+    if keys:
+        p["keys"] = keys
+    return p
+
+
+def painted_numbers(nums, cx, y, size, color, gap, frm, to, fade=None, shadow="#2a1408"):
+    """a row of painted numbers centred on cx, each at its own place; fade=(f0, f1) fades them in
+    one after the other between those frames"""
+    out = []
+    n = len(nums)
+    for i, t in enumerate(nums):
+        x = cx + (i - (n - 1) / 2) * gap
+        kw = {}
+        if fade:
+            f0, f1 = fade
+            a = f0 + (f1 - f0) * i / max(1, n - 1)
+            kw = {"alpha": 0.0, "keys": [K(round(a), alpha=0.0), K(min(to, round(a) + 2), ease="out", alpha=1.0)]}
+        if shadow:
+            out.append(text(t, x + 1, y + 1.5, size, shadow, frm, to, **({k: v for k, v in kw.items()})))
+        out.append(text(t, x, y, size, color, frm, to, **kw))
+    return out
+
+
+def hex_pts(cx, cy, w, flat=True, r=0.0):
+    """the corners of a hexagon w wide (corner to corner), flat top and bottom"""
+    pts = []
+    for i in range(6):
+        a = math.radians(60 * i + (0 if flat else 30))
+        pts.append((cx + math.cos(a) * w / 2, cy + math.sin(a) * w / 2))
+    return pts
+
+
+def round_poly_d(pts, r):
+    """a closed polygon with its corners rounded by r"""
+    n = len(pts)
+    d = ""
+    for i in range(n):
+        p0, p1, p2 = pts[i - 1], pts[i], pts[(i + 1) % n]
+        a = _towards(p1, p0, r)
+        b = _towards(p1, p2, r)
+        d += (f"M{f(a[0])} {f(a[1])}" if i == 0 else f"L{f(a[0])} {f(a[1])}") + f"Q{f(p1[0])} {f(p1[1])} {f(b[0])} {f(b[1])}"
+    return d + "Z"
+
+
+def _towards(p, q, r):
+    dx, dy = q[0] - p[0], q[1] - p[1]
+    ln = math.hypot(dx, dy) or 1
+    r = min(r, ln / 2)
+    return p[0] + dx / ln * r, p[1] + dy / ln * r
+
+
+def rivets(s, pts, r=3.0):
+    d = "".join(dots_d(x, y, r) for x, y in pts)
+    s.path(d, BRONZE[1], stroke=INK, sw=0.8)
+    s.path("".join(dots_d(x - r * 0.3, y - r * 0.3, r * 0.35) for x, y in pts), "#fff3c8", 0.8)
+
+
+def sparkle_d(x, y, r):
+    return (f"M{f(x)} {f(y - r)}L{f(x + r * 0.2)} {f(y - r * 0.2)}L{f(x + r)} {f(y)}L{f(x + r * 0.2)} {f(y + r * 0.2)}"
+            f"L{f(x)} {f(y + r)}L{f(x - r * 0.2)} {f(y + r * 0.2)}L{f(x - r)} {f(y)}L{f(x - r * 0.2)} {f(y - r * 0.2)}Z")
+
+
+def sparkles(spark, spots, last, scale=1.0):
+    """short-lived twinkles: spots = ((x, y, first frame), ...)"""
+    out = []
+    for x, y, f0 in spots:
+        f1 = min(last - 1, f0 + 5)
+        if f1 <= f0 + 1:
+            continue
+        out.append(art(spark, x, y, frm=f0, to=f1, alpha=0.0, scale=0.3 * scale,
+                       keys=[K(f0 + 2, ease="out", alpha=1.0, scale=1.0 * scale), K(f1, ease="in", alpha=0.0, scale=0.3 * scale)]))
+    return out
+
+
+def glow_art(lib, name, w, h, col="#ffd880", op=0.8):
+    s = SVG(w, h)
+    s.ellipse(w / 2, h / 2, w / 2, h / 2, s.rad([(0, col, op), (55, col, round(op * 0.4, 2)), (100, col, 0)]))
+    return lib.add(name, s, w / 2, h / 2, hit="none")
+
+
+def clip(lib, name, layers_items):
+    """a one-frame clip holding the given placements (the `m` and `hits` children)"""
+    return lib.symbol(name, 1, [("art", layers_items)])
+
+
+def hotspot(lib, name, flag, frames, layers):
+    sname = lib.symbol(name, frames, layers, cls="PuzzleHotspot")
+    lib.symbols[sname]["params"] = {"flag": flag}
+    return sname
+
+
+def trigger(lib, name, flag, frames, layers):
+    sname = lib.symbol(name, frames, layers, cls="TriggerClip")
+    lib.symbols[sname]["params"] = {"flag": flag}
+    return sname
+
+
+# ---------------------------------------------------------------- the close-up panels
+def dim_art(lib):
+    s = SVG(690, 480)
+    s.rect(0, 0, 690, 480, "#140a04", op=0.6)
+    return lib.add("pg2_pz_dim", s)
+
+
+def board_frame(s, x0, y0, w, h, inner=("#d8955a", "#9a5a2c"), r=26):
+    """a carved frame in dark wood with bronze corners and rivets round a lighter panel; returns
+    the panel's box (x, y, w, h)"""
+    s.path(rrect_d(x0 + 5, y0 + 12, w + 4, h + 4, r + 4), "#120a06", 0.3)
+    s.path(rrect_d(x0, y0, w, h, r), s.lin([(0, "#9a5a2c"), (40, "#6e3c1e"), (100, "#3a1e0e")]), stroke="#2a1408", sw=2.4)
+    s.path(rrect_d(x0 + 8, y0 + 8, w - 16, h - 16, r - 6), stroke="#c98446", sw=1.2, extra=' stroke-opacity="0.6"')
+    ix0, iy0, iw, ih = x0 + 26, y0 + 26, w - 52, h - 52
+    s.path(rrect_d(ix0 - 3, iy0 - 3, iw + 6, ih + 6, 16), "#2a1408")
+    s.path(rrect_d(ix0, iy0, iw, ih, 14), s.lin([(0, inner[0]), (100, inner[1])]))
+    s.path(rrect_d(ix0, iy0, iw, 14, 7), s.lin([(0, "#2a1408", 0.45), (100, "#2a1408", 0)]))
+    for sx in (-1, 1):
+        for sy in (-1, 1):
+            cx = x0 + w / 2 + sx * (w / 2 - 3)
+            cy = y0 + h / 2 + sy * (h / 2 - 3)
+            pts = [(cx, cy), (cx - sx * 40, cy), (cx - sx * 40, cy - sy * 11), (cx - sx * 13, cy - sy * 13),
+                   (cx - sx * 11, cy - sy * 40), (cx, cy - sy * 40)]
+            s.poly(pts, s.lin([(0, BRONZE[0]), (60, BRONZE[1]), (100, BRONZE[2])], 0, 0, 100, 100), stroke="#2a1408", sw=1.3)
+    xs = [x0 + w * t for t in (0.2, 0.35, 0.5, 0.65, 0.8)]
+    ys = [y0 + h * t for t in (0.3, 0.5, 0.7)]
+    rivets(s, [(x, y0 + 13) for x in xs] + [(x, y0 + h - 13) for x in xs] + [(x0 + 13, y) for y in ys] + [(x0 + w - 13, y) for y in ys], 3.2)
+    return ix0, iy0, iw, ih
+
+
+def swap_panel(lib, name, board, puzzle, flag, exit_at):
+    """a close-up panel: closed on frame 1; open on frame 2 with the dim, the board, the exit button
+    and the swap puzzle"""
+    dim = lib.art.get("pg2_pz_dim") and "pg2_pz_dim" or dim_art(lib)
+    layers = [
+        ("dim", [art(dim, frm=2, to=2)]),
+        ("board", [art(board, frm=2, to=2)]),
+        ("puzzle", [sym(puzzle, name="puzzle", frm=2, to=2, params={"flag": flag})]),
+        ("exit", [sym("ExitButton", exit_at[0], exit_at[1], name="exitbtn", frm=2, to=2)]),
+    ]
+    return lib.symbol(name, 2, layers, cls="ZoomPanel")
+
+
+def dial_panel(n, name, flag):
+    """the shared dial lock board over the scene"""
+    return sym(f"DialPanel{n}", name=name, params={"flag": flag})
+
+
+def view(lib, name, art_name):
+    """a clue view for the inspection window: one frame, centred on (0, 0)"""
+    return lib.symbol(name, 1, [("view", [art(art_name)])])
+
+
+# ---------------------------------------------------------------- adding them to the places
+def extend(lib, frags):
+    """adds the objects of this round to the fragments: scene objects under the way buttons and
+    hit areas, the panels above everything"""
+    import scene_pg234_puzzles_hut as hut
+    import scene_pg234_puzzles_hall as hall
+    import scene_pg234_puzzles_circle as circle
+    dim_art(lib)
+    spark = lib.art.get("pg2_sparkle") or None
+    adds = {"pg2": hut.pg2(lib), "zoom3": hut.zoom3(lib), "pg3": hall.pg3(lib), "pg4": circle.pg4(lib)}
+    hut.views(lib)
+    for fr in frags:
+        scene, panels = adds[fr["label"]]
+        items = fr["items"]
+        at = next((i for i, it in enumerate(items) if it.get("symbol") in ("HitArea", "NavLeft", "NavRight", "NavUp", "NavDown")
+                   or str(it.get("symbol", "")).startswith("Pickup_")), len(items))
+        fr["items"] = items[:at] + scene + items[at:] + panels
+    return spark
