@@ -10,13 +10,6 @@ import svglib
 
 BACK = dict(symbol="NavDown", name="downbtn", x=350, y=445)
 
-# spots left for the puzzles that come later (x, y, w, h)
-SPOTS = {
-    "zoom1 winch lock (four dials)": (200, 336, 260, 72),
-    "zoom2 pot tray (15 holes) and its drawer": (178, 168, 364, 186),
-    "zoom5 bench lock (four dials)": (250, 300, 220, 74),
-    "zoom6 fountain tiles (five)": (170, 300, 380, 84),
-}
 
 
 def backdrop_wall(s, top=0, bottom=300, light=0.0):
@@ -77,6 +70,32 @@ def fern(s, x, y, ln, ang, col=("#3f7a44", "#62a25a")):
 
 # ---------------------------------------------------------------- zoom1: the old well
 
+WELL_CX = 330
+WELL_RING = (290, 440, 250)      # the ring's rim height, foot and half width
+
+
+def well_ring_front(s):
+    """the front of the well's stone ring with its rim and moss (in front of the bucket's way)"""
+    cx = WELL_CX
+    top, bot, rx = WELL_RING
+    s.path(f"M{cx - rx} {top}V{bot - 30}Q{cx} {bot + 40} {cx + rx} {bot - 30}V{top}Q{cx} {top + 60} {cx - rx} {top}Z",
+           s.lin([(0, "#7d6c56"), (25, "#d6c7a8"), (60, "#c8b898"), (100, "#6e5e48")], 0, 0, 100, 0))
+    d = ""
+    for r in range(3):
+        yy = top + 40 + r * 42
+        d += f"M{cx - rx} {yy - 10}Q{cx} {yy + 52} {cx + rx} {yy - 10}"
+        for i in range(8):
+            t = (i + (0.5 if r % 2 else 0)) / 8
+            xx = cx - rx + 10 + t * (2 * rx - 20)
+            sag = 31 * (1 - ((xx - cx) / rx) ** 2)
+            d += f"M{f(xx)} {f(yy - 10 + sag - 40)}V{f(yy - 10 + sag)}"
+    s.path(d, stroke="#6e5e48", sw=2)
+    s.path(f"M{cx - rx} {top}Q{cx} {top + 60} {cx + rx} {top}", stroke="#e8dcc0", sw=10)
+    s.path(f"M{cx - rx} {top}Q{cx} {top + 60} {cx + rx} {top}", stroke="#b4a282", sw=4)
+    for (mx, my, mw) in ((cx - 214, top + 70, 40), (cx + 200, top + 100, 40), (cx - 150, bot - 20, 50)):
+        s.path(blob(mx, my, mw / 2, 8, seed=mx, n=7), "#6a9a4a", 0.75)
+
+
 def well_bg(s):
     backdrop_wall(s, 0, 330)
     # the hut's thatch eave across the top left and a palm leaf top right
@@ -109,37 +128,18 @@ def well_bg(s):
         d += f"M{cx - 54 + i * 9} 138Q{cx - 50 + i * 9} 160 {cx - 54 + i * 9} 182"
     s.path(d, stroke="#e0c080", sw=3)
     s.path(d, stroke="#a88448", sw=1)
-    s.path(f"M{cx + 210} 160H{cx + 236}V204H{cx + 262}", stroke="#4a2410", sw=9)
-    s.path(f"M{cx + 210} 160H{cx + 236}V204H{cx + 262}", stroke="#8a5a2c", sw=5)
-    s.circle(cx + 262, 204, 9, "#6e3a1c", stroke="#4a2410", sw=2)
-    # the rope goes down into the well (the bucket is down there)
-    s.path(f"M{cx} 182V300", stroke="#c8a060", sw=4)
-    s.path(f"M{cx} 182V300", stroke="#8a6a3a", sw=1.2, extra=' stroke-dasharray="3 4"')
-    # stone ring
-    top, bot, rx = 290, 440, 250
+    # the crank's axle stub (the crank arm itself turns with the winch lock: see the well's puzzle)
+    s.path(f"M{cx + 210} 160H{cx + 236}", stroke="#4a2410", sw=9)
+    s.path(f"M{cx + 210} 160H{cx + 236}", stroke="#8a5a2c", sw=5)
+    # stone ring (the rope and the bucket hang inside it; its front is drawn again above them)
+    top, bot, rx = WELL_RING
     s.ellipse(cx + 10, bot + 10, rx + 20, 20, "#2a160a", 0.25)
     s.ellipse(cx, top, rx, 48, "#2a1c14")
-    s.path(f"M{cx - rx} {top}V{bot - 30}Q{cx} {bot + 40} {cx + rx} {bot - 30}V{top}Q{cx} {top + 60} {cx - rx} {top}Z",
-           s.lin([(0, "#7d6c56"), (25, "#d6c7a8"), (60, "#c8b898"), (100, "#6e5e48")], 0, 0, 100, 0))
-    d = ""
-    rnd = random.Random(8)
-    for r in range(3):
-        yy = top + 40 + r * 42
-        d += f"M{cx - rx} {yy - 10}Q{cx} {yy + 52} {cx + rx} {yy - 10}"
-        for i in range(8):
-            t = (i + (0.5 if r % 2 else 0)) / 8
-            xx = cx - rx + 10 + t * (2 * rx - 20)
-            sag = 31 * (1 - ((xx - cx) / rx) ** 2)
-            d += f"M{f(xx)} {f(yy - 10 + sag - 40)}V{f(yy - 10 + sag)}"
-    s.path(d, stroke="#6e5e48", sw=2)
-    s.path(f"M{cx - rx} {top}Q{cx} {top + 60} {cx + rx} {top}Q{cx} {top - 60} {cx - rx} {top}Z", "none", stroke="#e8dcc0", sw=10)
-    s.path(f"M{cx - rx} {top}Q{cx} {top + 60} {cx + rx} {top}", stroke="#b4a282", sw=4)
+    s.path(f"M{cx - rx} {top}Q{cx} {top - 60} {cx + rx} {top}", stroke="#e8dcc0", sw=10)
     s.ellipse(cx, top - 2, rx - 16, 36, s.rad([(0, "#0a0604"), (70, "#1e140e"), (100, "#3a2a1e")]))
     s.ellipse(cx + 20, top + 4, 90, 12, "#2f5a6a", 0.5)
     s.ellipse(cx + 40, top + 2, 30, 4, "#8fc8d8", 0.5)
-    # moss and ferns
-    for (mx, my, mw) in ((cx - 214, top + 70, 40), (cx + 200, top + 100, 40), (cx - 150, bot - 20, 50)):
-        s.path(blob(mx, my, mw / 2, 8, seed=mx, n=7), "#6a9a4a", 0.75)
+    well_ring_front(s)
     fern(s, 40, 470, 150, -70)
     fern(s, 60, 480, 130, -30)
     fern(s, 650, 480, 130, -110)
@@ -268,6 +268,14 @@ def mural_bg(s):
 
 # ---------------------------------------------------------------- zoom5: the carved bench
 
+def bench_seat(s):
+    """the seat's top and its front edge (the seat's middle lifts when the bench lock opens)"""
+    s.path("M36 262L70 214H650L684 262Z", s.lin([(0, "#b8733e"), (100, "#e0a060")]), stroke="#5e2e14", sw=3)
+    plank_lines(s, 60, 214, 660, 262, 3, "#8a5226", 1.5, vertical=False)
+    s.rect(36, 262, 648, 34, s.lin([(0, "#c98446"), (100, "#7a431f")]), rx=6, stroke="#5e2e14", sw=3)
+    zigzag(s, 60, 660, 279, 6, 30, "#f0c070", 2.5)
+
+
 def bench_bg(s):
     sq.sky(s, horizon=0.3)
     wall_top(s, 44, seed=8)
@@ -288,11 +296,7 @@ def bench_bg(s):
         s.circle(cx, 116, 7, "#e8c25a", stroke="#5e2e14", sw=1.5)
     for px in (90, 630):
         s.rect(px - 16, 150, 32, 110, dark, rx=8)
-    # seat (top surface and front apron)
-    s.path("M36 262L70 214H650L684 262Z", s.lin([(0, "#b8733e"), (100, "#e0a060")]), stroke="#5e2e14", sw=3)
-    plank_lines(s, 60, 214, 660, 262, 3, "#8a5226", 1.5, vertical=False)
-    s.rect(36, 262, 648, 34, wood, rx=6, stroke="#5e2e14", sw=3)
-    zigzag(s, 60, 660, 279, 6, 30, "#f0c070", 2.5)
+    bench_seat(s)
     # legs: carved animal feet, the apron between them left plain
     for lx in (110, 610):
         s.path(f"M{lx - 46} 440L{lx - 34} 296H{lx + 34}L{lx + 46} 440Z", dark, stroke="#3a1a0a", sw=2)
@@ -312,6 +316,27 @@ def bench_bg(s):
 
 # ---------------------------------------------------------------- zoom6: the fish fountain
 
+FOUNTAIN_CX = 360
+DRAIN = (360, 280)            # where the water runs out when the fountain's tiles are set right
+
+
+def fountain_floor(s):
+    """the basin's stone floor (under the water) with its drain"""
+    cx = FOUNTAIN_CX
+    s.ellipse(cx, 304, 312, 92, s.lin([(0, "#8a7a62"), (30, "#b8a888"), (100, "#cdbd9e")]))
+    s.path(f"M{cx - 312} 304Q{cx - 300} 226 {cx} 214Q{cx + 300} 226 {cx + 312} 304Q{cx + 290} 240 {cx} 232Q{cx - 290} 240 {cx - 312} 304Z", "#6e5e48", 0.55)
+    d = ""
+    rnd = random.Random(2)
+    for i in range(14):
+        a = rnd.uniform(0, 2 * math.pi)
+        r = rnd.uniform(0.55, 0.92)
+        d += ell_d(cx + math.cos(a) * 280 * r, 318 + math.sin(a) * 70 * r, rnd.uniform(10, 18), rnd.uniform(5, 8))
+    s.path(d, "#a8987c", stroke="#8e7d64", sw=1)
+    dx, dy = DRAIN
+    s.ellipse(dx, dy, 22, 8, "#5e5040", stroke="#8e7d64", sw=2)
+    s.ellipse(dx, dy + 1, 16, 5, "#1e1410")
+    s.path(f"M{dx - 12} {dy + 1}H{dx + 12}M{dx - 6} {dy - 3}V{dy + 5}M{dx + 6} {dy - 3}V{dy + 5}", stroke="#8e7d64", sw=1.6)
+
 def fountain_bg(s):
     sq.sky(s, horizon=0.4)
     wall_top(s, 84, seed=11)
@@ -323,57 +348,40 @@ def fountain_bg(s):
     s.path(f"M{cx - 340} 300V410Q{cx} 500 {cx + 340} 410V300Z", s.lin([(0, "#7d6c56"), (25, "#d6c7a8"), (65, "#c8b898"), (100, "#6e5e48")], 0, 0, 100, 0))
     carve_dots(s, cx - 300, cx + 300, 440, 14, 5, "#7d6c56", 0.8)
     s.ellipse(cx, 300, 340, 110, "#e8dcc0", stroke="#a8967a", sw=3)
-    s.ellipse(cx, 304, 312, 92, s.lin([(0, "#8fd8e0"), (100, "#2f8a9a")]))
-    s.ellipse(cx, 318, 270, 66, "#4aa8b8", 0.45)
-    # basin floor stones under water
-    d = ""
-    rnd = random.Random(2)
-    for i in range(12):
-        a = rnd.uniform(0, 2 * math.pi)
-        r = rnd.uniform(0.55, 0.9)
-        d += ell_d(cx + math.cos(a) * 280 * r, 318 + math.sin(a) * 70 * r, rnd.uniform(10, 18), rnd.uniform(5, 8))
-    s.path(d, "#7fb8c0", 0.6)
-    # ripples and light
-    s.path(f"M{cx - 250} 290Q{cx - 200} 280 {cx - 150} 292M{cx + 200} 272Q{cx + 240} 266 {cx + 280} 276M{cx - 300} 360Q{cx - 270} 354 {cx - 240} 362",
-           stroke="#d8f6f6", sw=3)
-    # the fish on its pedestal at the back, spouting
+    fountain_floor(s)
+    # the fish on its pedestal at the back (its jets and the water are the fountain puzzle's)
     s.path(f"M{cx - 30} 250L{cx - 22} 190H{cx + 22}L{cx + 30} 250Z", s.lin([(0, "#a8967a"), (100, "#e2d6bc")], 0, 0, 100, 0))
-    s.ellipse(cx, 250, 40, 10, "#2f8a9a", 0.6)
+    s.ellipse(cx, 250, 36, 8, "#8e7d64", 0.6)
     s.ellipse(cx, 190, 28, 7, "#c8b898")
     sq.stone_fish(s, cx, 54, 150)
-    for sx in (-1, 1):
-        s.path(f"M{cx} 54Q{cx + sx * 110} -10 {cx + sx * 170} 268", stroke="#bfeef4", sw=7)
-        s.path(f"M{cx} 54Q{cx + sx * 110} -10 {cx + sx * 170} 268", stroke="#ffffff", sw=2.5)
-        s.ellipse(cx + sx * 170, 270, 24, 6, "#ffffff", 0.7)
-    # lily pads and a flower at the rim
-    for (lx, ly, r) in ((cx - 240, 330, 26), (cx + 230, 290, 22)):
-        s.path(f"M{lx} {ly}L{lx + r} {ly - r * 0.2:.1f}A{r} {r * 0.45:.1f} 0 1 1 {lx + r * 0.6:.1f} {ly + r * 0.35:.1f}Z", "#4e9a48", stroke="#2f6b3a", sw=1.5)
-    flower(s, cx - 232, 322, 10, "#f2a0c0")
     fern(s, 0, 260, 150, -20)
     fern(s, 790, 250, 150, 200)
 
 
 def build(lib):
+    """draws the close-ups; returns their frame fragments as {label: (frame, items)}"""
+    frags = {}
     lib.piece("zoom1_bg", 800, 480, 0, 0, well_bg)
-    fragment("zoom1", 3, [
+    frags["zoom1"] = (3, [
         place(art="zoom1_bg"),
         place(symbol="Pickup_2", name="p_2", x=178, y=300, scale=0.7, rotation=-12),
         place(symbol="Pickup_27", name="p_27", x=520, y=404, scale=0.7, rotation=24),
         place(**BACK)])
     lib.piece("zoom2_bg", 800, 480, 0, 0, cart_bg)
-    fragment("zoom2", 4, [
+    frags["zoom2"] = (4, [
         place(art="zoom2_bg"),
         place(symbol="Pickup_40", name="p_40", x=640, y=316, scale=0.74),
         place(**BACK)])
     lib.piece("zoom4_bg", 800, 480, 0, 0, mural_bg)
-    fragment("zoom4", 6, [place(art="zoom4_bg"), place(**BACK)])
+    frags["zoom4"] = (6, [place(art="zoom4_bg"), place(**BACK)])
     lib.piece("zoom5_bg", 800, 480, 0, 0, bench_bg)
-    fragment("zoom5", 7, [
+    frags["zoom5"] = (7, [
         place(art="zoom5_bg"),
         place(symbol="Pickup_6", name="p_6", x=560, y=238, scale=0.8, rotation=8),
         place(**BACK)])
     lib.piece("zoom6_bg", 800, 480, 0, 0, fountain_bg)
-    fragment("zoom6", 8, [
+    frags["zoom6"] = (8, [
         place(art="zoom6_bg"),
         place(symbol="Pickup_5", name="p_5", x=560, y=330, scale=0.8, rotation=-10),
         place(**BACK)])
+    return frags

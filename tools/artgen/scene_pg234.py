@@ -1,5 +1,6 @@
 """Writes the art, symbols and frame fragments of the drum-maker's hut (pg2), its shelf (zoom3),
-the hall of masks (pg3) and the drum circle (pg4).
+the hall of masks (pg3) and the drum circle (pg4), with their triggers, puzzles and the clue views
+of the carved tablet and the tile picture.
 
 Run: python3 tools/artgen/scene_pg234.py
 Writes assets/art/{pg2,zoom3,pg3,pg4}_*.svg, assets/library/scene_pg234.json and
@@ -17,8 +18,9 @@ from scene_pg234_kit import Lib, ROOT  # noqa: E402
 import scene_pg234_hut as hut  # noqa: E402
 import scene_pg234_hall as hall  # noqa: E402
 import scene_pg234_circle as circle  # noqa: E402
+import scene_pg234_puzzles as puzzles  # noqa: E402
 
-SHARED = ({"HitArea", "NavLeft", "NavRight", "NavUp", "NavDown"} | {f"Pickup_{n}" for n in range(1, 53)}
+SHARED = ({"HitArea", "NavLeft", "NavRight", "NavUp", "NavDown", "ExitButton", "Dial", "DialPanel4", "DialPanel5", "DialPanel6"} | {f"Pickup_{n}" for n in range(1, 53)}
           | {f"ItemArt_{n}" for n in range(1, 53)})
 
 
@@ -30,6 +32,8 @@ def refs(items):
 def main():
     lib = Lib()
     frags = [hut.pg2(lib), hut.zoom3(lib), hall.pg3(lib), circle.pg4(lib)]
+    # the triggers, puzzles, their panels and the clue views
+    puzzles.extend(lib, frags)
     lib.write(os.path.join(ROOT, "assets", "library", "scene_pg234.json"))
     # pictures this script drew before and no longer draws
     for prefix in ("pg2_", "zoom3_", "pg3_", "pg4_"):

@@ -90,17 +90,26 @@ def sparkles(spark, spots, last, scale=1.0):
     out = []
     for x, y, f0 in spots:
         f1 = min(last - 1, f0 + 5)
-        if f1 <= f0 + 1:
+        if f1 <= f0 + 2:
             continue
         out.append(art(spark, x, y, frm=f0, to=f1, alpha=0.0, scale=0.3 * scale,
                        keys=[K(f0 + 2, ease="out", alpha=1.0, scale=1.0 * scale), K(f1, ease="in", alpha=0.0, scale=0.3 * scale)]))
     return out
 
 
-def glow_art(lib, name, w, h, col="#ffd880", op=0.8):
+def glow_art(lib, name, w, h, col="#ffd880", op=0.8, mid=0.4):
     s = SVG(w, h)
-    s.ellipse(w / 2, h / 2, w / 2, h / 2, s.rad([(0, col, op), (55, col, round(op * 0.4, 2)), (100, col, 0)]))
+    s.ellipse(w / 2, h / 2, w / 2, h / 2, s.rad([(0, col, op), (50, col, round(op * mid, 2)), (100, col, 0)]))
     return lib.add(name, s, w / 2, h / 2, hit="none")
+
+
+def see_through(lib, name):
+    """the same picture under another name, letting the pointer through to what lies beneath (a
+    box front drawn over the pick-up inside it)"""
+    a = dict(lib.art[name])
+    a["hit"] = "none"
+    lib.art[name + "_n"] = a
+    return name + "_n"
 
 
 def clip(lib, name, layers_items):
@@ -181,7 +190,6 @@ def extend(lib, frags):
     import scene_pg234_puzzles_hall as hall
     import scene_pg234_puzzles_circle as circle
     dim_art(lib)
-    spark = lib.art.get("pg2_sparkle") or None
     adds = {"pg2": hut.pg2(lib), "zoom3": hut.zoom3(lib), "pg3": hall.pg3(lib), "pg4": circle.pg4(lib)}
     hut.views(lib)
     for fr in frags:
@@ -190,4 +198,3 @@ def extend(lib, frags):
         at = next((i for i, it in enumerate(items) if it.get("symbol") in ("HitArea", "NavLeft", "NavRight", "NavUp", "NavDown")
                    or str(it.get("symbol", "")).startswith("Pickup_")), len(items))
         fr["items"] = items[:at] + scene + items[at:] + panels
-    return spark

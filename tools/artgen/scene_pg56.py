@@ -35,7 +35,7 @@ def check(lib, fragments):
         if name not in used:
             errors.append(f"art {name} is never placed")
     for name in list(lib.art) + list(lib.symbols):
-        if not name.startswith(("pg5_", "pg6_")):
+        if not name.startswith(("pg5_", "pg6_", "View_")):
             errors.append(f"{name}: not prefixed with its place")
     big = [f"{n} {sz // 1024} KB" for n, sz in lib.sizes.items() if sz > (60 if n.endswith("_bg") else 25) * 1024]
     if errors:

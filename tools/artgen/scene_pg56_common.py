@@ -16,7 +16,8 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 ART_DIR = os.path.join(ROOT, "assets", "art")
 
 # Names other artists define; this library only refers to them.
-SHARED_SYMBOLS = {"NavLeft", "NavRight", "NavUp", "NavDown", "HitArea"} | \
+SHARED_SYMBOLS = {"NavLeft", "NavRight", "NavUp", "NavDown", "HitArea", "ExitButton", "Dial",
+                  "DialPanel4", "DialPanel5", "DialPanel6"} | \
     {f"Pickup_{n}" for n in range(1, 53)} | {f"ItemArt_{n}" for n in range(1, 53)}
 
 

@@ -7,6 +7,8 @@ from scene_pg56_common import SVG, A, S, f, smooth, ridge, palm, leaf, bush, dot
 import math
 import random
 
+import scene_pg56_pz5 as pz5
+
 # Places in the scene (stage coordinates).
 POND = [(205, 292), (232, 260), (300, 246), (400, 242), (490, 244), (548, 252), (578, 274), (566, 314),
         (514, 338), (440, 350), (330, 348), (240, 334)]
@@ -957,5 +959,8 @@ def build(lib):
     items.append(S(butterflies(lib), name="butterflys"))
     items.append(S(tortoise(lib), name="tortorise"))
     items.append(S("Pickup_22", name="p_22", x=318, y=256, scale=0.7, rotation=-12))
+    objects, panels = pz5.build(lib)
+    items += objects
     items.append(S("NavDown", name="pg3", x=350, y=445))
+    items += panels
     return {"frame": 12, "label": "pg5", "items": items}

@@ -7,6 +7,8 @@ from scene_pg56_common import SVG, A, S, f, smooth, ridge, palm, leaf, bush, dot
 import math
 import random
 
+import scene_pg56_pz6 as pz6
+
 BEAM_Y = 56                      # underside of the roof beam
 STRING_X, STRING_TOP, STRING_END = 232, 64, 284
 HOOKS = {33: (207, 122), 34: (257, 246)}       # where the two missing chillies hang
@@ -695,5 +697,8 @@ def build(lib):
     items.append(S(chillies(lib), name="chillys"))
     items.append(S(knife_block(lib), name="knifes"))
     items.append(S(chest(lib), name="boxes2"))
+    objects, panels = pz6.build(lib)
+    items += objects
     items.append(S("NavDown", name="pg5", x=350, y=445))
+    items += panels
     return {"frame": 13, "label": "pg6", "items": items}

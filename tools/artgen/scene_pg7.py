@@ -14,6 +14,7 @@ from scene_pg7_geo import *  # noqa: E402,F403
 import scene_pg7_bg  # noqa: E402
 import scene_pg7_gate  # noqa: E402
 import scene_pg7_props  # noqa: E402
+import scene_pg7_bird  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(HERE))
 ART = os.path.join(ROOT, "assets", "art")
@@ -40,8 +41,8 @@ def tidy(o):
 def main():
     art = {}
 
-    def A(name, w, h, ox=0, oy=0, hit=None):
-        e = {"file": f"art/{name}.svg", "w": num(w), "h": num(h)}
+    def A(name, w, h, ox=0, oy=0, hit=None, file=None):
+        e = {"file": f"art/{file or name}.svg", "w": num(w), "h": num(h)}
         if ox or oy:
             e["ox"], e["oy"] = num(ox), num(oy)
         if hit:
@@ -55,6 +56,7 @@ def main():
     symbols.update(scene_pg7_props.hearts(A, ART))
     symbols.update(scene_pg7_props.coats(A, ART))
     symbols.update(scene_pg7_props.carrots(A, ART))
+    symbols.update(scene_pg7_bird.bird(A, ART))
 
     lib = os.path.join(ROOT, "assets", "library", "scene_pg7.json")
     with open(lib, "w") as fh:
@@ -68,6 +70,8 @@ def main():
         {"name": "coats", "symbol": "pg7_Coats", "x": SCARECROW[0], "y": SCARECROW[1]},
         {"name": "carrots", "symbol": "pg7_Carrots", "x": HUTCH[0], "y": HUTCH[1]},
         {"name": "hearts", "symbol": "pg7_Hearts", "x": HEART[0], "y": HEART[1]},
+        # the bird on the basket flies out over the scarecrow, so it is drawn above it
+        {"name": "win8", "symbol": "pg7_Bird", "x": scene_pg7_bird.FOOT[0], "y": scene_pg7_bird.FOOT[1]},
         {"name": "pg5", "symbol": "NavDown", "x": 350, "y": 445},
         # the gate is drawn last: its light and its fade to warm light cover the whole place
         {"name": "maingates", "symbol": "pg7_MainGate"},
@@ -76,7 +80,7 @@ def main():
     os.makedirs(os.path.dirname(frag), exist_ok=True)
     with open(frag, "w") as fh:
         fh.write(dump(tidy({"frame": FRAME, "label": "pg7", "items": items})) + "\n")
-    sizes = sorted(((os.path.getsize(os.path.join(ART, n + ".svg")), n) for n in art), reverse=True)
+    sizes = sorted(((os.path.getsize(os.path.join(ROOT, "assets", e["file"])), n) for n, e in art.items()), reverse=True)
     print(f"{lib}: {len(art)} art, {len(symbols)} symbols; largest art: " + ", ".join(f"{n} {s // 1024} KB" for s, n in sizes[:4]))
 
 

@@ -1,0 +1,42 @@
+# The browser version's targets, after the engine and the game (tob_engine, tob_game): the
+# platform layer with the browser's services in place of SQLite, libcurl and worker threads,
+# and the page in ${CMAKE_BINARY_DIR}/site (index.html, tobrisen.js, .wasm, .data).
+
+# Platform files that need SQLite, libcurl or threads stay on the desktop; platform/web/ holds
+# what the browser has instead.
+file(GLOB TOB_WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS platform/*.cpp platform/web/*.cpp)
+foreach(desktop_only SqliteStore StorePath CurlHttpClient CurlTransfer WebImageLoader WorkerPool SdlWindowHost)
+  list(REMOVE_ITEM TOB_WEB_PLATFORM_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/platform/${desktop_only}.cpp)
+endforeach()
+add_library(tob_platform STATIC ${TOB_WEB_PLATFORM_SOURCES})
+target_link_libraries(tob_platform PUBLIC tob_engine SDL2::SDL2 SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer
+                      SDL2_ttf::SDL2_ttf)
+target_compile_options(tob_platform PRIVATE ${TOB_WARNINGS})
+
+# The game state as the driver's `dump` writes it, for window.tobrisenDump().
+add_library(tob_web_probe STATIC tools/driver/TreeDump.cpp tools/driver/LiveGameProbe.cpp)
+target_link_libraries(tob_web_probe PUBLIC tob_game tob_platform)
+target_include_directories(tob_web_probe PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tools)
+target_compile_options(tob_web_probe PRIVATE ${TOB_WARNINGS})
+
+set(TOB_WEB_SITE ${CMAKE_BINARY_DIR}/site)
+set(TOB_WEB_PAGE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/web)
+add_executable(tobrisen_web tools/web_main.cpp)
+set_target_properties(tobrisen_web PROPERTIES OUTPUT_NAME tobrisen SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${TOB_WEB_SITE})
+target_link_libraries(tobrisen_web PRIVATE tob_web_probe)
+target_compile_options(tobrisen_web PRIVATE ${TOB_WARNINGS})
+# Every asset is packed into tobrisen.data and mounted at /assets before main runs.
+file(GLOB_RECURSE TOB_WEB_ASSETS CONFIGURE_DEPENDS assets/*)
+set_property(TARGET tobrisen_web APPEND PROPERTY LINK_DEPENDS ${TOB_WEB_ASSETS} ${TOB_WEB_PAGE}/library_funcs.json)
+target_link_options(tobrisen_web PRIVATE
+  "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/assets@/assets"
+  -sFETCH=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+  -sEXPORTED_FUNCTIONS=_main,_tobrisen_dump -sEXPORTED_RUNTIME_METHODS=ccall
+  # SDL2's audio and timers call these library helpers without asking for them.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${TOB_WEB_PAGE}/library_funcs.json)
+
+# The page around the game, copied beside it.
+foreach(page index.html tobrisen.webmanifest)
+  configure_file(${TOB_WEB_PAGE}/${page} ${TOB_WEB_SITE}/${page} COPYONLY)
+endforeach()
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/packaging/linux/tobrisen.png ${TOB_WEB_SITE}/icon.png COPYONLY)

@@ -1,0 +1,192 @@
+"""Shared pieces of the square's puzzles: the dim over the scene, carved boards for the close-up
+panels, glows and sparkles, text placements, pictures cut into tiles, and the symbol helpers for
+triggers, hotspots and panels."""
+import math
+
+from scene_pg1_lib import f, pts_d, dots_d, place, key, INK
+
+BRONZE = ("#f6d27a", "#c08a3a", "#7a5220")
+CREAM = "#fff3d6"
+PANEL_C = (345, 250)      # the middle of the scene area, where the close-up boards stand
+
+
+def rrect_d(x, y, w, h, r):
+    r = min(r, w / 2, h / 2)
+    return (f"M{f(x + r)} {f(y)}H{f(x + w - r)}Q{f(x + w)} {f(y)} {f(x + w)} {f(y + r)}V{f(y + h - r)}"
+            f"Q{f(x + w)} {f(y + h)} {f(x + w - r)} {f(y + h)}H{f(x + r)}Q{f(x)} {f(y + h)} {f(x)} {f(y + h - r)}"
+            f"V{f(y + r)}Q{f(x)} {f(y)} {f(x + r)} {f(y)}Z")
+
+
+def text(t, x, y, size, color, frm=None, to=None, alpha=None, keys=None, align="center"):
+    """a text placement; (x, y) is its top centre"""
+    p = {"text": t, "x": round(x, 1), "y": round(y, 1), "size": size, "color": color, "align": align}
+    if frm is not None:
+        p["from"] = frm
+    if to is not None:
+        p["to"] = to
+    if alpha is not None:
+        p["alpha"] = alpha
+    if keys:
+        p["keys"] = keys
+    return p
+
+
+def painted(t, x, y, size, color, shade, frm=None, to=None, alpha=None, keys=None, off=1.6):
+    """a text with a darker copy just below it, as if cut or painted into the surface"""
+    return [text(t, x + off * 0.5, y + off, size, shade, frm, to, alpha, keys),
+            text(t, x, y, size, color, frm, to, alpha, keys)]
+
+
+def rivets(s, pts, r=2.6):
+    d, hl = "", ""
+    for x, y in pts:
+        d += dots_d(x, y, r)
+        hl += dots_d(x - r * 0.3, y - r * 0.35, r * 0.4)
+    s.path(d, BRONZE[1], stroke="#4a2a10", sw=0.8)
+    s.path(hl, "#fff4c0", 0.8)
+
+
+def sparkle_d(x, y, r):
+    q = r * 0.22
+    return (f"M{f(x)} {f(y - r)}Q{f(x + q)} {f(y - q)} {f(x + r)} {f(y)}Q{f(x + q)} {f(y + q)} {f(x)} {f(y + r)}"
+            f"Q{f(x - q)} {f(y + q)} {f(x - r)} {f(y)}Q{f(x - q)} {f(y - q)} {f(x)} {f(y - r)}Z")
+
+
+def make_shared(lib):
+    """the pieces every puzzle of the square uses"""
+    lib.piece("pg1_pz_dim", 690, 480, 0, 0, lambda s: s.rect(0, 0, 690, 480, "#140a04", op=0.6))
+    lib.piece("pg1_pz_sparkle", 24, 24, 12, 12, lambda s: (s.path(sparkle_d(0, 0, 11), "#fffbe0"),
+                                                           s.circle(0, 0, 3, "#ffffff")), hit="none")
+    lib.piece("pg1_pz_glow", 100, 100, 50, 50, lambda s: s.circle(0, 0, 50, s.rad(
+        [(0, "#fff6c0", 0.9), (45, "#ffd870", 0.45), (100, "#ffb040", 0)])), hit="none")
+
+
+def glow(x, y, frm, to, peak, scale=1.0, fade_from=None, scaleX=None, scaleY=None):
+    """the shared soft glow, swelling in to `peak` and, with fade_from, fading out by `to`"""
+    kw = {}
+    if scaleX is not None:
+        kw = dict(scaleX=scaleX, scaleY=scaleY)
+    else:
+        kw = dict(scale=scale * 0.4)
+    keys = [key(peak, ease="out", alpha=1.0, **({"scaleX": scaleX, "scaleY": scaleY} if scaleX else {"scale": scale}))]
+    if fade_from:
+        keys += [key(fade_from, alpha=1.0), key(to, ease="in", alpha=0.0)]
+    return place(art="pg1_pz_glow", x=x, y=y, frm=frm, to=to, alpha=0.0, keys=keys, **kw)
+
+
+def sparkles(spots, last, scale=1.0):
+    """little stars that twinkle in and out one after the other; spots: (x, y, first frame)"""
+    out = []
+    for x, y, f0 in spots:
+        f1 = min(f0 + 2, last)
+        f2 = min(f0 + 5, last)
+        keys = [key(f1, ease="out", alpha=1.0, scale=scale, rotation=45.0)]
+        if f2 > f1:
+            keys.append(key(f2, ease="in", alpha=0.0, scale=scale * 0.3, rotation=90.0))
+        out.append(place(art="pg1_pz_sparkle", x=x, y=y, frm=f0, to=f2, alpha=0.0, scale=scale * 0.3, keys=keys))
+    return out
+
+
+def sym(lib, name, frames, layers, cls=None, params=None):
+    lib.symbol(name, frames, layers, cls=cls)
+    if params:
+        lib.symbols[name]["params"] = params
+    return name
+
+
+def clip(lib, name, items):
+    """a one-frame clip holding the given placements (the `m` and `hits` children)"""
+    return sym(lib, name, 1, [("art", items)])
+
+
+def hotspot(lib, name, flag, frames, layers):
+    return sym(lib, name, frames, layers, cls="PuzzleHotspot", params={"flag": flag})
+
+
+def trigger(lib, name, flag, frames, layers):
+    return sym(lib, name, frames, layers, cls="TriggerClip", params={"flag": flag})
+
+
+def swap_panel(lib, name, board, puzzle, flag, exit_at, extra=None):
+    """a close-up panel: closed on frame 1; open on frame 2 with the dim, the board, the swap
+    puzzle and the exit button"""
+    layers = [
+        ("dim", [place(art="pg1_pz_dim", frm=2, to=2)]),
+        ("board", [place(art=board, frm=2, to=2)] + (extra or [])),
+        ("puzzle", [place(symbol=puzzle, name="puzzle", frm=2, to=2, params={"flag": flag})]),
+        ("exit", [place(symbol="ExitButton", name="exitbtn", x=exit_at[0], y=exit_at[1], frm=2, to=2)]),
+    ]
+    return sym(lib, name, 2, layers, cls="ZoomPanel")
+
+
+def dial_panel(n, name, flag):
+    """the shared dial lock board over the scene"""
+    return place(symbol=f"DialPanel{n}", name=name, params={"flag": flag})
+
+
+def board_frame(s, x0, y0, w, h, inner=("#d8955a", "#9a5a2c"), r=26, wood=("#9a5a2c", "#6e3c1e", "#3a1e0e")):
+    """a carved frame in dark wood with bronze corners and rivets round a lighter panel; returns
+    the panel's box (x, y, w, h)"""
+    s.path(rrect_d(x0 + 6, y0 + 12, w, h, r + 2), "#120a06", 0.35)
+    s.path(rrect_d(x0, y0, w, h, r), s.lin([(0, wood[0]), (40, wood[1]), (100, wood[2])]), stroke="#2a1408", sw=2.4)
+    s.path(rrect_d(x0 + 8, y0 + 8, w - 16, h - 16, r - 6), stroke="#c98446", sw=1.2)
+    ix0, iy0, iw, ih = x0 + 24, y0 + 24, w - 48, h - 48
+    s.path(rrect_d(ix0 - 3, iy0 - 3, iw + 6, ih + 6, 16), "#2a1408")
+    s.path(rrect_d(ix0, iy0, iw, ih, 14), s.lin([(0, inner[0]), (100, inner[1])]))
+    s.path(rrect_d(ix0, iy0, iw, 16, 8), s.lin([(0, "#2a1408", 0.45), (100, "#2a1408", 0)]))
+    for sx in (-1, 1):
+        for sy in (-1, 1):
+            cx = x0 + w / 2 + sx * (w / 2 - 3)
+            cy = y0 + h / 2 + sy * (h / 2 - 3)
+            pts = [(cx, cy), (cx - sx * 40, cy), (cx - sx * 40, cy - sy * 11), (cx - sx * 13, cy - sy * 13),
+                   (cx - sx * 11, cy - sy * 40), (cx, cy - sy * 40)]
+            s.poly(pts, s.lin([(0, BRONZE[0]), (60, BRONZE[1]), (100, BRONZE[2])], 0, 0, 100, 100), stroke="#2a1408", sw=1.3)
+    xs = [x0 + w * t for t in (0.2, 0.35, 0.5, 0.65, 0.8)]
+    ys = [y0 + h * t for t in (0.3, 0.5, 0.7)]
+    rivets(s, [(x, y0 + 13) for x in xs] + [(x, y0 + h - 13) for x in xs] + [(x0 + 13, y) for y in ys] + [(x0 + w - 13, y) for y in ys], 3.2)
+    return ix0, iy0, iw, ih
+
+
+def groove(s, a, b, w=14, bend=0.0, col="#3a1e0e", lip="#e8b070"):
+    """a carved channel between two hole centres (the way a piece may move)"""
+    (ax, ay), (bx, by) = a, b
+    mx, my = (ax + bx) / 2, (ay + by) / 2
+    nx, ny = -(by - ay), bx - ax
+    ln = math.hypot(nx, ny) or 1
+    cx, cy = mx + nx / ln * bend, my + ny / ln * bend
+    d = f"M{f(ax)} {f(ay)}Q{f(cx)} {f(cy)} {f(bx)} {f(by)}"
+    s.path(d, stroke=lip, sw=w + 4)
+    s.path(d, stroke=col, sw=w)
+    s.path(d, stroke="#000000", sw=w * 0.4, extra=' stroke-opacity="0.35"')
+
+
+def tile_piece(lib, name, picture, k, tw, th, border=None, hit=None):
+    """tile k (from 1) of a picture drawn over n tiles of tw x th side by side; registration at the
+    tile's centre. The SVG's own bounds cut the picture to the tile."""
+    def draw(s):
+        s.group(f"translate({f(-(k - 1) * tw - tw / 2)} {f(-th / 2)})")
+        picture(s)
+        s.end()
+        if border:
+            border(s, tw, th)
+    return lib.piece(name, tw, th, tw // 2, th // 2, draw, hit=hit)
+
+
+def bevel(col_hi="#fff6dc", col_lo="#3a1e0e", sw=3, r=6):
+    def draw(s, tw, th):
+        x, y = -tw / 2 + sw / 2, -th / 2 + sw / 2
+        w, h = tw - sw, th - sw
+        s.path(f"M{f(x)} {f(y + h)}V{f(y + r)}Q{f(x)} {f(y)} {f(x + r)} {f(y)}H{f(x + w)}", stroke=col_hi, sw=sw, extra=' stroke-opacity="0.7"')
+        s.path(f"M{f(x + w)} {f(y)}V{f(y + h - r)}Q{f(x + w)} {f(y + h)} {f(x + w - r)} {f(y + h)}H{f(x)}", stroke=col_lo, sw=sw, extra=' stroke-opacity="0.6"')
+    return draw
+
+
+def hinge_keys(frames, prop="scaleX", start=1.0, end=0.15, ease="inout"):
+    """keys that swing something on a hinge: hold `start` until frames[0], reach `end` at frames[1]"""
+    f0, f1 = frames
+    return [key(f0, **{prop: start}), key(f1, ease=ease, **{prop: end})]
+
+
+__all__ = ["BRONZE", "CREAM", "PANEL_C", "rrect_d", "text", "painted", "rivets", "sparkle_d", "make_shared",
+           "glow", "sparkles", "sym", "clip", "hotspot", "trigger", "swap_panel", "dial_panel", "board_frame",
+           "groove", "tile_piece", "bevel", "hinge_keys", "pts_d", "INK"]
