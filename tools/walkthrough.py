@@ -171,7 +171,7 @@ class Script:
         self.say(f"expect flag.t{n} true")
 
     def reveal(self, n):
-        self.say("reveal", f"{INV}.i{n}", f"{INV}.inup", f"{INV}.indown")
+        self.say("reveal", f"{INV}.i{n}", "gameMc.inventarycover.inup", "gameMc.inventarycover.indown")
 
     def use(self, n, target, slot=None, wait=1500):
         scene = self.scene_of(target)

@@ -38,7 +38,7 @@ class WebStore : public KeyValueStore {
   explicit WebStore(TraceLog& log) : log_(log) {}
   void load();
   bool put(const std::string& key, const StoreValue& value);  // false, with reason_, when refused
-  bool removeAll();
+  bool removeOthers();  // removes the entries of keys that values_ does not hold
   bool writeAll();
   void failed();
   void recovered();

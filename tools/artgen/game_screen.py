@@ -38,7 +38,8 @@ def main():
         {"name": "iner", "symbol": "InspectionWindow", "x": 345, "y": 240, "from": 1, "to": FRAMES}]} if have("InspectionWindow") else
         {"name": "inspection", "items": []})
     layers.append({"name": "inventory", "items": [
-        {"name": "inventary", "symbol": "Inventory", "x": 706, "y": 100, "from": 1, "to": FRAMES}]})
+        {"name": "inventary", "symbol": "Inventory", "x": 706, "y": 100, "from": 1, "to": FRAMES},
+        {"name": "inventarycover", "symbol": "InventoryCover", "x": 706, "y": 100, "from": 1, "to": FRAMES}]})
     symbol = {"class": "GameScreen", "frames": FRAMES,
               "labels": {label: frame for frame, label in LABELS.items()}, "layers": layers}
     out = os.path.join(ROOT, "assets", "library", "game_screen.json")

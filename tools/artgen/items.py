@@ -100,6 +100,10 @@ def main():
         {"name": "boxes", "items": boxes},
         {"name": "items", "items": [{"name": f"i{n}", "symbol": f"ItemArt_{n}", "x": ITEM_AT[0], "y": ITEM_AT[1]}
                                     for n in range(1, ITEMS + 1)]},
+    ]}
+    # The caps stand above the column on the game screen, not inside it: an item once pressed
+    # stays on top of the column's drawing order, and must still hide under the caps.
+    symbols["InventoryCover"] = {"class": "Clip", "frames": 1, "layers": [
         {"name": "cover", "items": [{"art": "inv_cover_top"}, {"art": "inv_cover_bottom", "y": 280}]},
         {"name": "buttons", "items": [{"name": "inup", "symbol": "InvUp", "x": 44, "y": -45},
                                       {"name": "indown", "symbol": "InvDown", "x": 44, "y": 325}]},

@@ -6,7 +6,7 @@ A hotspot is drawn in stage coordinates and placed at (0, 0); so are the panels 
 """
 import math
 
-from scene_pg234_kit import SVG, f, dots_d, glow, ring, rrect_d, art, sym, K, INK
+from scene_pg234_kit import SVG, f, dots_d, rrect_d, art, sym, K, INK
 
 BRONZE = ("#f6d27a", "#c08a3a", "#7a5220")
 WOOD = ("#d8955a", "#a8683a", "#7a4424", "#5e3218", "#3a1e0e")

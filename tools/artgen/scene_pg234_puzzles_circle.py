@@ -2,8 +2,8 @@
 the drum chief's seat (pz1) and the bell box (pz2) in pg4."""
 import math
 
-from scene_pg234_kit import SVG, f, dots_d, glow, ring, rrect_d, drum, art, sym, K, INK
-from scene_pg234_puzzles import (BRONZE, CREAM, painted_numbers, rivets, sparkles, glow_art, clip, hotspot, trigger,
+from scene_pg234_kit import SVG, f, dots_d, drum, art, sym, K, INK
+from scene_pg234_puzzles import (BRONZE, painted_numbers, sparkles, glow_art, clip, hotspot, trigger,
                                  dial_panel, see_through)
 from scene_pg234_puzzles_hall import stage_svg, add_stage
 

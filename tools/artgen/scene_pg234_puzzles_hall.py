@@ -2,7 +2,7 @@
 (pz3), all in the left bay of the hall of masks (pg3)."""
 import math
 
-from scene_pg234_kit import SVG, f, dots_d, glow, ring, rrect_d, flame, art, sym, K, INK
+from scene_pg234_kit import SVG, f, dots_d, ring, flame, art, sym, K, INK
 from scene_pg234_puzzles import (BRONZE, CREAM, painted_numbers, rivets, sparkles, glow_art, clip, hotspot, trigger,
                                  dial_panel, see_through)
 

@@ -3,8 +3,8 @@ shelf lock (zoom3), the two close-up panels of the rack and the box, and the clu
 carved tablet (View_3) and the tile picture (View_13)."""
 import math
 
-from scene_pg234_kit import SVG, f, smooth, dots_d, glow, ring, rrect_d, dashed, flame, drum, art, sym, K, INK
-from scene_pg234_puzzles import (BRONZE, CREAM, text, painted_numbers, hex_pts, round_poly_d, rivets, sparkle_d,
+from scene_pg234_kit import SVG, f, smooth, dots_d, rrect_d, dashed, flame, drum, art, sym, K, INK
+from scene_pg234_puzzles import (BRONZE, CREAM, painted_numbers, hex_pts, round_poly_d, rivets,
                                  sparkles, glow_art, clip, hotspot, trigger, board_frame, swap_panel, dial_panel, view,
                                  see_through)
 

@@ -238,9 +238,10 @@ FLIGHT = [(3, 163, 389, 2), (4, 140, 392, 3), (5, 113, 390, 2), (6, 88, 380, 3),
           (8, 48, 336, 2), (9, 30, 310, 3), (10, 12, 283, 1), (11, -6, 255, 2), (12, -25, 226, 3),
           (13, -46, 196, 1)]
 # the lid's base centre on the stage and its tilt: kicked off to the right, it lands and rocks
-LID_PATH = [(1, 176, 408, 0), (2, 176, 408.8, 0), (3, 178.5, 407, 7), (4, 187, 401, 19), (5, 199, 398, 33),
-            (6, 211, 401, 45), (7, 222, 410, 40), (8, 231, 421, 22), (9, 237, 430, 5), (10, 239.5, 429, -6),
-            (11, 240.5, 430, 3), (12, 241, 430, -1.5), (13, 241, 430, 0)]
+LID_PATH = [(1, 174, 408, 0), (2, 174, 408.8, 0), (3, 176.5, 407, 7), (4, 185, 401, 19),
+            (5, 197, 398, 33), (6, 209, 401, 45), (7, 220, 410, 40), (8, 229, 421, 22),
+            (9, 235, 430, 5), (10, 237.5, 429, -6), (11, 238.5, 430, 3), (12, 239, 430, -1.5),
+            (13, 239, 430, 0)]
 
 
 def flight_rotation(k):
@@ -295,8 +296,8 @@ def bird(A, art_dir):
                            rotation=round(flight_rotation(k), 1), scale=round(sc, 3)))
 
     fx = []
-    # three feathers shaken loose at the take-off drift down to the ground and fade
-    for tag, x0, x1, f0, sway in (("r", 166, 150, 3, 0.0), ("y", 160, 136, 4, 1.6), ("b", 171, 190, 3, 3.1)):
+    # three feathers shaken loose behind the bird drift down to the ground and fade
+    for tag, x0, x1, f0, sway in (("r", 156, 146, 4, 0.0), ("y", 150, 130, 5, 1.6), ("b", 162, 188, 4, 3.1)):
         def feather(fr, tag=tag, x0=x0, x1=x1, f0=f0, sway=sway):
             t = (fr - f0) / (15 - f0)
             x, y = local(x0 + (x1 - x0) * t + 4 * math.sin(fr * 1.1 + sway), pw(fr, [(f0, 388), (f0 + 2, 383, "out"), (15, 429, "in")]))

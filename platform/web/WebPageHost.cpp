@@ -1,0 +1,153 @@
+#include "platform/web/WebPageHost.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include <emscripten/emscripten.h>
+
+#include "engine/Renderer.h"
+#include "platform/StageView.h"
+
+namespace tob {
+
+WebPageHost::WebPageHost(Runtime& runtime, const Library& library) : runtime_(runtime), library_(library) {
+  // Keys reach the game only while the canvas has the focus: the browser's own keys keep working.
+  SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+  // The page's style sizes the canvas; SDL follows it on every resize, at the screen's pixel density.
+  window_ = SDL_CreateWindow("Tobrisen", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 800, 480,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) throw std::runtime_error(std::string("cannot use the page's canvas: ") + SDL_GetError());
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    std::string why = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    throw std::runtime_error("cannot draw on the page's canvas: " + why);
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) runtime_.trace(std::string("renderer: ") + info.name);
+  canvas_ = std::make_unique<SdlCanvas>(renderer_, library, runtime_.log());
+  arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  if (arrow_) SDL_SetCursor(arrow_);
+  SDL_StopTextInput();
+}
+
+WebPageHost::~WebPageHost() {
+  emscripten_cancel_main_loop();
+  canvas_.reset();
+  if (hand_) SDL_FreeCursor(hand_);
+  if (arrow_) SDL_FreeCursor(arrow_);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+}
+
+void WebPageHost::start() {
+  lastTicks_ = SDL_GetTicks64();
+  dirty_ = true;
+  // 0 frames a second: the browser's animation frames pace the loop.
+  emscripten_set_main_loop_arg([](void* host) { static_cast<WebPageHost*>(host)->step(); }, this, 0, false);
+}
+
+void WebPageHost::step() {
+  // The clock moves first, so that the events see the time at which they came.
+  std::uint64_t nowTicks = SDL_GetTicks64();
+  auto elapsed = std::clamp<std::int64_t>(static_cast<std::int64_t>(nowTicks - lastTicks_), 0, kMaxStepMs);
+  lastTicks_ = nowTicks;
+  std::optional<std::int64_t> due = runtime_.nextDue();
+  bool animating = runtime_.animating();
+  runtime_.advance(elapsed);
+  if (animating || (due && *due <= runtime_.now())) dirty_ = true;
+  if (backgroundWork_ && backgroundWork_()) dirty_ = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
+  if (dirty_) updateCursor();
+  if (dirty_ && !hidden_) draw();
+}
+
+Point WebPageHost::windowToStage(int x, int y) const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return StageView(library_.stage().width, library_.stage().height, w, h).toStage(x, y);
+}
+
+void WebPageHost::background() {
+  if (onBackground_) onBackground_();
+}
+
+void WebPageHost::handle(const SDL_Event& e) {
+  PointerInput& pointer = runtime_.pointer();
+  const StageView touch(library_.stage().width, library_.stage().height, 1, 1);
+  switch (e.type) {
+    case SDL_APP_TERMINATING: background(); break;  // the page is being closed or reloaded
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_LEAVE:
+          finger_.reset();
+          pointer.leave();
+          break;
+        case SDL_WINDOWEVENT_HIDDEN:
+          hidden_ = true;
+          background();
+          break;
+        case SDL_WINDOWEVENT_SHOWN: hidden_ = false; break;
+        default: break;
+      }
+      dirty_ = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      canvas_->dropTextures();
+      dirty_ = true;
+      break;
+    // SDL also turns touches into mouse events: the finger events below stand for them.
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      pointer.move(windowToStage(e.motion.x, e.motion.y));
+      dirty_ = true;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        pointer.press(windowToStage(e.button.x, e.button.y));
+      else
+        pointer.release(windowToStage(e.button.x, e.button.y));
+      dirty_ = true;
+      break;
+    case SDL_FINGERDOWN:
+      if (finger_) break;
+      finger_ = e.tfinger.fingerId;
+      pointer.press(touch.normalizedToStage(e.tfinger.x, e.tfinger.y));
+      dirty_ = true;
+      break;
+    case SDL_FINGERMOTION:
+      if (!finger_ || *finger_ != e.tfinger.fingerId) break;
+      pointer.move(touch.normalizedToStage(e.tfinger.x, e.tfinger.y));
+      dirty_ = true;
+      break;
+    case SDL_FINGERUP:
+      if (!finger_ || *finger_ != e.tfinger.fingerId) break;
+      finger_.reset();
+      pointer.release(touch.normalizedToStage(e.tfinger.x, e.tfinger.y));
+      dirty_ = true;
+      break;
+    default: break;
+  }
+}
+
+void WebPageHost::updateCursor() {
+  bool hand = runtime_.pointer().handCursor();
+  if (hand == handShown_) return;
+  handShown_ = hand;
+  if (SDL_Cursor* c = hand ? hand_ : arrow_) SDL_SetCursor(c);
+}
+
+void WebPageHost::draw() {
+  Renderer::render(runtime_.stage(), *canvas_, library_.stage().background);
+  SDL_RenderPresent(renderer_);
+  dirty_ = false;
+}
+
+}  // namespace tob
