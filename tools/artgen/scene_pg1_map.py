@@ -2,7 +2,7 @@
 import math
 import random
 
-from scene_pg1_lib import f, smooth, ell_d, star_d, drum_icon, fragment, place
+from scene_pg1_lib import f, smooth, ell_d, star_d, drum_icon, place
 
 INK = "#5a2e14"
 PAPER = ("#f8e8c4", "#e8cc98", "#c89a5c")
@@ -236,10 +236,11 @@ def map_bg(s):
 
 
 def build(lib):
+    """draws the map; returns its frame fragment (frame, items)"""
     lib.piece("main_bg", 800, 480, 0, 0, map_bg)
     items = [place(art="main_bg")]
     items.append({"text": "Tobrisen", "size": 16, "color": "#fff3d6", "align": "center", "x": RIB[0], "y": RIB[1]})
     for key_, ((x, y), label) in PLACES.items():
         items.append({"text": label, "size": 13, "color": INK, "align": "center", "x": x, "y": y + 42})
     items.append(place(symbol="NavDown", name="pg1", x=350, y=445))
-    fragment("main", 15, items)
+    return 15, items

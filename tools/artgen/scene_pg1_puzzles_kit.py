@@ -181,6 +181,18 @@ def bevel(col_hi="#fff6dc", col_lo="#3a1e0e", sw=3, r=6):
     return draw
 
 
+def mk(*lists):
+    """merges key lists into one, keys of the same frame joined"""
+    by = {}
+    for lst in lists:
+        for k in lst:
+            d = by.setdefault(k["frame"], {"frame": k["frame"]})
+            for p, v in k.items():
+                if p != "frame":
+                    d[p] = v
+    return [by[fr] for fr in sorted(by)]
+
+
 def hinge_keys(frames, prop="scaleX", start=1.0, end=0.15, ease="inout"):
     """keys that swing something on a hinge: hold `start` until frames[0], reach `end` at frames[1]"""
     f0, f1 = frames
@@ -189,4 +201,4 @@ def hinge_keys(frames, prop="scaleX", start=1.0, end=0.15, ease="inout"):
 
 __all__ = ["BRONZE", "CREAM", "PANEL_C", "rrect_d", "text", "painted", "rivets", "sparkle_d", "make_shared",
            "glow", "sparkles", "sym", "clip", "hotspot", "trigger", "swap_panel", "dial_panel", "board_frame",
-           "groove", "tile_piece", "bevel", "hinge_keys", "pts_d", "INK"]
+           "groove", "tile_piece", "bevel", "mk", "hinge_keys", "pts_d", "INK"]

@@ -10,7 +10,7 @@ from scene_pg1_lib import f, pts_d, ell_d, dots_d, place, key, pot, shadow, zigz
 import scene_pg1_zooms as zooms
 import scene_pg1_square as sq
 from scene_pg1_puzzles_kit import (BRONZE, CREAM, rrect_d, text, painted, rivets, glow, sparkles, sym, clip,
-                                   hotspot, swap_panel, dial_panel, board_frame, groove, tile_piece, bevel)
+                                   hotspot, swap_panel, dial_panel, board_frame, groove, tile_piece, bevel, mk)
 
 
 def pad(x, y, w, h):
@@ -179,9 +179,9 @@ def build_winch(lib):
     layers = [
         ("rope", [place(art="zoom1_rope", x=CX, y=ROPE_TOP, scaleY=round(rope_s, 3), keys=[
             key(up0, scaleY=round(rope_s, 3)), key(up1, ease="inout", scaleY=round(rope_e, 3))])]),
-        ("bucket", [place(art="zoom1_bucket_back", x=CX, y=BUCKET_DOWN, keys=rise + sway),
+        ("bucket", [place(art="zoom1_bucket_back", x=CX, y=BUCKET_DOWN, keys=mk(rise, sway)),
                     place(symbol="Pickup_32", name="p_32", x=CX + 2, y=BUCKET_UP + 12, frm=last, to=last, scale=0.6, rotation=-18),
-                    place(art="zoom1_bucket_front", x=CX, y=BUCKET_DOWN, keys=rise + sway)] + drops),
+                    place(art="zoom1_bucket_front", x=CX, y=BUCKET_DOWN, keys=mk(rise, sway))] + drops),
         ("ring", [place(art="zoom1_ring_front", x=CX, y=top)]),
         ("crank", [place(art="zoom1_crank", x=ax, y=ay, keys=turn)]),
         ("lock", [place(symbol="zoom1_lock_hits", name="hits", frm=1, to=1),
@@ -325,13 +325,11 @@ def build_tray(lib):
 
     # the close-up: ten pots in fifteen holes
     lib.piece("zoom2_tray_panel", 690, 480, 0, 0, tray_panel_board)
-    holes = []
-    for k, (x, y) in enumerate(TRAY_HOLES, 1):
-        lib.piece(f"zoom2_tray_hole{k}", 76, 76, 38, 38, tray_hole(k)) if k in (1, 6, 11) else None
-        art = "zoom2_tray_hole1" if k <= 5 else "zoom2_tray_hole6" if k <= 10 else "zoom2_tray_hole11"
-        holes.append(place(symbol=f"zoom2_tray_holeclip{'1' if k <= 5 else '6' if k <= 10 else '11'}", name=f"h{k}", x=x, y=y))
-    for k in (1, 6, 11):
-        clip(lib, f"zoom2_tray_holeclip{k}", [place(art=f"zoom2_tray_hole{k}")])
+    for kind, k in (("red", 1), ("blue", 6), ("bare", 11)):
+        lib.piece(f"zoom2_tray_hole_{kind}", 76, 76, 38, 38, tray_hole(k))
+        clip(lib, f"zoom2_tray_holeclip_{kind}", [place(art=f"zoom2_tray_hole_{kind}")])
+    holes = [place(symbol=f"zoom2_tray_holeclip_{'red' if k <= 5 else 'blue' if k <= 10 else 'bare'}", name=f"h{k}", x=x, y=y)
+             for k, (x, y) in enumerate(TRAY_HOLES, 1)]
     clip(lib, "zoom2_tray_piece_red", [place(art="zoom2_pot_red")])
     clip(lib, "zoom2_tray_piece_blue", [place(art="zoom2_pot_blue")])
     pieces = []
@@ -399,31 +397,29 @@ def build_bench(lib):
     lib.piece("zoom5_plate", w + 10, h + 12, 0, 0, plate, at=(cx - w / 2 - 2, cy - h / 2 - 2))
     lib.piece("zoom5_plate_still", w + 10, h + 12, 0, 0, plate, at=(cx - w / 2 - 2, cy - h / 2 - 2), hit="none")
     lib.piece("zoom5_bolt", 16, 30, 8, 2, bolt, hit="none")
-    lib.piece("zoom5_lid", x1 - x0 + 4, SEAT_FRONT - SEAT_BACK + 6, 2, 3, seat_lid, at=(x0, SEAT_BACK), hit="none")
+    lib.piece("zoom5_lid", x1 - x0 + 2, SEAT_FRONT - SEAT_BACK + 6, 1, 3, seat_lid, at=(x0, SEAT_BACK), hit="none")
     lib.piece("zoom5_hollow", x1 - x0, SEAT_FRONT - SEAT_BACK, 0, 0, seat_hollow, at=(x0, SEAT_BACK), hit="none")
     lib.piece("zoom5_underside", x1 - x0 + 4, SEAT_BACK - LID_UP + 8, 2, SEAT_BACK - LID_UP + 4, lid_underside, at=(x0, SEAT_BACK), hit="none")
     px, py = cx - w / 2 - 2, cy - h / 2 - 2
     clip(lib, "zoom5_lock_hits", [place(art="zoom5_plate", x=px, y=py), pad(250, 300, 220, 76)])
     last = 20
     lift0, flat, up = 8, 11, 14
-    words = (painted("Well done,", 360, 128, 24, "#5a2e14", "#fff6dc", frm=up, to=last, alpha=0.0, keys=[key(up + 2, ease="out", alpha=1.0)], off=-1.4)
-             + painted("traveller", 360, 158, 24, "#5a2e14", "#fff6dc", frm=up, to=last, alpha=0.0, keys=[key(up + 1, alpha=0.0), key(up + 3, ease="out", alpha=1.0)], off=-1.4))
+    words = (painted("Well done,", 360, 128, 24, "#5a2e14", "#fff6dc", frm=up, to=last, alpha=0.0, keys=[key(up + 2, ease="out", alpha=1.0)], off=1.4)
+             + painted("traveller", 360, 158, 24, "#5a2e14", "#fff6dc", frm=up, to=last, alpha=0.0, keys=[key(up + 1, alpha=0.0), key(up + 3, ease="out", alpha=1.0)], off=1.4))
     layers = [
         ("hollow", [place(art="zoom5_hollow", x=x0, y=SEAT_BACK, frm=lift0, to=last)]),
         ("lid", [place(art="zoom5_lid", x=x0, y=SEAT_BACK, to=flat, keys=[
             key(lift0 - 1, y=float(SEAT_BACK)), key(lift0, y=SEAT_BACK - 2.0, scaleY=1.0), key(flat, ease="in", scaleY=0.02)]),
             place(art="zoom5_underside", x=x0, y=SEAT_BACK, frm=flat, to=last, scaleY=0.02, keys=[
                 key(up, ease="out", scaleY=1.05), key(up + 1, scaleY=1.0)])]),
+        ("shine", [glow(360, 160, up, last, up + 3, scaleX=2.4, scaleY=1.0)]),
         ("words", words),
         ("bolt", [place(art="zoom5_bolt", x=cx, y=cy - h / 2 - 16, keys=[key(4, y=cy - h / 2 - 16), key(7, ease="inout", y=cy - h / 2 + 4)])]),
         ("plate", [place(symbol="zoom5_lock_hits", name="hits", frm=1, to=1),
                    place(art="zoom5_plate_still", x=px, y=py, frm=2, to=last)]),
         ("light", [glow(cx, cy, 2, 7, 4, scaleX=2.0, scaleY=0.7, fade_from=5)]
-         + [glow(360, 160, up, last, up + 3, scaleX=2.4, scaleY=1.0)]
          + sparkles([(cx - 70, cy, 2), (cx + 60, cy - 10, 3), (270, 120, up + 1), (452, 140, up + 2), (300, 196, up + 3), (430, 110, up + 4)], last, 0.8)),
     ]
-    # the words must stand above the glow behind them
-    layers = layers[:2] + [layers[5]] + [layers[2], layers[3], layers[4]]
     name = hotspot(lib, "zoom5_bench", "clickNum5_Corrected", last, layers)
     return [place(symbol=name, name="pz1")], [dial_panel(4, "pz10", "clickNum5_Corrected")]
 
@@ -431,7 +427,7 @@ def build_bench(lib):
 # ---------------------------------------------------------------- zoom6: the fountain tiles (pz2)
 
 FTILE = 96
-FISH_HOLES = [(121 + i * 112, 262) for i in range(5)]
+FISH_HOLES = [(129 + i * 108, 262) for i in range(5)]
 FISH_START = (3, 5, 1, 4, 2)         # tile k starts on hole FISH_START[k - 1]
 SCENE_TILES = [(216 + i * 72, 334) for i in range(5)]
 SCENE_TILE_SCALE = (64 / FTILE, 44 / FTILE)
@@ -487,7 +483,7 @@ def fountain_board(s):
     s.path(rrect_d(x0 + 10, y0 + 10, w - 20, h - 20, 32), "none", stroke="#f4ead2", sw=2)
     carve_dots(s, x0 + 60, x0 + w - 60, y0 + 24, 16, 4, "#8e7d64")
     carve_dots(s, x0 + 60, x0 + w - 60, y0 + h - 24, 16, 4, "#8e7d64")
-    ix0, iy0, iw, ih = x0 + 36, y0 + 44, w - 72, h - 88
+    ix0, iy0, iw, ih = x0 + 22, y0 + 40, w - 44, h - 80
     s.path(rrect_d(ix0, iy0, iw, ih, 18), s.lin([(0, "#5aa8b4"), (100, "#2f7a88")]), stroke="#5e5040", sw=2)
     for a, b in zip(FISH_HOLES, FISH_HOLES[1:]):
         groove(s, a, b, w=14, col="#1e4a54", lip="#8fc8d0")
@@ -497,7 +493,7 @@ def fountain_board(s):
 
 
 def fish_hole(s):
-    h = FTILE + 10
+    h = FTILE + 6
     s.path(rrect_d(-h / 2, -h / 2, h, h, 10), "#163c44")
     s.path(rrect_d(-h / 2 + 4, -h / 2 + 4, h - 8, h - 8, 8), s.lin([(0, "#1e4a54"), (100, "#3a7a84")]))
     s.path(rrect_d(-h / 2, -h / 2, h, h, 10), stroke="#8fc8d0", sw=2)
@@ -550,8 +546,8 @@ def build_fountain(lib):
         tile_piece(lib, f"zoom6_tile{k}", fish_picture, k, FTILE, FTILE, border=bevel(sw=4, r=8))
     lib.piece("zoom6_water", 640, 200, 320, 80, water, at=(FCX, 280), hit="none")
     lib.piece("zoom6_jets", 360, 250, 180, 30, jets, at=(FCX, 54), hit="none")
-    lib.piece("zoom6_lily_a", 56, 34, 18, 24, lily(26, True), hit="none")
-    lib.piece("zoom6_lily_b", 48, 30, 6, 20, lily(22, False), hit="none")
+    lib.piece("zoom6_lily_a", 84, 50, 48, 26, lily(26, True), hit="none")
+    lib.piece("zoom6_lily_b", 72, 44, 40, 22, lily(22, False), hit="none")
     lib.piece("zoom6_swirl", 60, 60, 30, 30, swirl, hit="none")
     spin = [key(fr, rotation=float(-45 * (fr - 1))) for fr in range(2, 9)]
     lib.symbol("zoom6_swirl_spin", 8, [("swirl", [place(art="zoom6_swirl", keys=spin)])])
@@ -584,7 +580,7 @@ def build_fountain(lib):
     name = hotspot(lib, "zoom6_tiles", "clickNum13_Corrected", last, layers)
 
     lib.piece("zoom6_panel", 690, 480, 0, 0, fountain_board)
-    lib.piece("zoom6_hole", FTILE + 12, FTILE + 12, (FTILE + 12) // 2, (FTILE + 12) // 2, fish_hole)
+    lib.piece("zoom6_hole", FTILE + 8, FTILE + 8, (FTILE + 8) // 2, (FTILE + 8) // 2, fish_hole)
     clip(lib, "zoom6_holeclip", [place(art="zoom6_hole")])
     for k in range(1, 6):
         clip(lib, f"zoom6_piece{k}", [place(art=f"zoom6_tile{k}")])

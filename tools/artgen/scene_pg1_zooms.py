@@ -4,7 +4,7 @@ import math
 import random
 
 from scene_pg1_lib import (f, ell_d, dots_d, blob, wood_grad, flower, grass, pot, drum_icon, plank_lines,
-                           carve_dots, zigzag, fragment, place)
+                           carve_dots, zigzag, place)
 import scene_pg1_square as sq
 import svglib
 
