@@ -1,6 +1,7 @@
 #include "Library.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -25,7 +26,7 @@ std::string readFile(const std::string& path) {
 json parse(const std::string& text, const std::string& file) {
   try {
     return json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number past the range of double
     throw AssetError(file + ": not valid JSON (" + e.what() + ")");
   }
 }
@@ -39,6 +40,14 @@ double num(const json& j, const char* key, double fallback, const std::string& f
   if (it == j.end()) return fallback;
   if (!it->is_number()) fail(file, where, std::string("'") + key + "' must be a number");
   return it->get<double>();
+}
+
+// A frame number, frame count or frame rate: a number that turns into an int, far from the ends
+// of its range so that frame arithmetic cannot overflow.
+int whole(const json& j, const char* key, int fallback, const std::string& file, const std::string& where) {
+  double v = num(j, key, fallback, file, where);
+  if (!(std::abs(v) <= 1e9)) fail(file, where, std::string("'") + key + "' is out of range");
+  return static_cast<int>(v);
 }
 
 std::string str(const json& j, const char* key, const std::string& fallback, const std::string& file,
@@ -89,7 +98,7 @@ Library Library::load(const std::string& dir) {
     const json& s = m["stage"];
     lib.stage_.width = num(s, "width", 800, manifestPath, "stage");
     lib.stage_.height = num(s, "height", 480, manifestPath, "stage");
-    lib.stage_.fps = int(num(s, "fps", 30, manifestPath, "stage"));
+    lib.stage_.fps = whole(s, "fps", 30, manifestPath, "stage");
     if (lib.stage_.fps < 1 || lib.stage_.fps > 120) throw AssetError(manifestPath + ": stage: fps out of range");
     try {
       lib.stage_.background = parseColor(str(s, "background", "#000000", manifestPath, "stage"));
@@ -164,7 +173,7 @@ void Library::parseSymbol(const std::string& name, const json& j, const std::str
   s.name = name;
   s.file = file;
   s.className = str(j, "class", "Clip", file, where);
-  s.frames = int(num(j, "frames", 1, file, where));
+  s.frames = whole(j, "frames", 1, file, where);
   if (s.frames < 1) fail(file, where, "'frames' must be at least 1");
   if (j.contains("params")) s.params = j["params"];
   if (j.contains("labels")) {
@@ -214,8 +223,8 @@ void Library::parseSymbol(const std::string& name, const json& j, const std::str
         }
         p.name = str(ij, "name", "", file, iwhere);
         if (p.name.empty()) p.name = "_" + std::to_string(li) + "_" + std::to_string(idx);
-        p.from = int(num(ij, "from", 1, file, iwhere));
-        p.to = int(num(ij, "to", s.frames, file, iwhere));
+        p.from = whole(ij, "from", 1, file, iwhere);
+        p.to = whole(ij, "to", s.frames, file, iwhere);
         p.base = transform(ij, file, iwhere);
         if (ij.contains("params")) p.params = ij["params"];
         if (ij.contains("keys")) {

@@ -1,6 +1,7 @@
 #include "SqliteStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdint>
@@ -185,6 +186,12 @@ SqliteStore::Outcome SqliteStore::connect() {
     }
   }
   if (sqlite3_db_readonly(db_, "main") == 1) {
+    // SQLite also refuses to write a file that we may write when its header names a newer file
+    // format, which no save file of the game has: that header is damaged.
+    if (::access(path_.c_str(), W_OK) == 0) {
+      reason_ = "its header forbids writing";
+      return Outcome::Damaged;
+    }
     reason_ = "the file is read-only";
     return Outcome::Unwritable;
   }
@@ -207,6 +214,21 @@ SqliteStore::Outcome SqliteStore::connect() {
     return Outcome::Damaged;
   }
 
+  // Nothing in the file changes before it has shown itself to be a save file: the migration and
+  // the checks of the table share one transaction, and the journal turns to WAL only after it.
+  // Taking the write lock first also shows now whether the file can be written.
+  if (rc = exec("PRAGMA synchronous = NORMAL"); rc != SQLITE_OK) return fail(rc);
+  if (rc = exec("BEGIN IMMEDIATE"); rc != SQLITE_OK) return fail(rc);
+  if (version < kSchemaVersion) rc = migrate(version);
+  if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, kDeleteAll, -1, &deleteAll_, nullptr);
+  if (rc == SQLITE_OK && (rc = loadValues(db_)) == SQLITE_DONE) rc = exec("COMMIT");
+  if (rc != SQLITE_OK) {
+    Outcome o = fail(rc);
+    exec("ROLLBACK");
+    return o;
+  }
+
   {
     Statement wal;
     rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode = WAL", -1, &wal.st, nullptr);
@@ -219,16 +241,6 @@ SqliteStore::Outcome SqliteStore::connect() {
   }
   // With a WAL journal each commit is in the file system when it returns (it survives a kill of
   // the game); the device sync happens at checkpoints (flush, close).
-  if (rc = exec("PRAGMA synchronous = NORMAL"); rc != SQLITE_OK) return fail(rc);
-  if (version < kSchemaVersion && (rc = migrate(version)) != SQLITE_OK) return classify(rc);
-
-  rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, kDeleteAll, -1, &deleteAll_, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
-  if (rc = loadValues(db_); rc != SQLITE_DONE) return fail(rc);
-  // A write lock shows now whether the file can be written, rather than at the first write.
-  if (rc = exec("BEGIN IMMEDIATE"); rc != SQLITE_OK) return fail(rc);
-  exec("COMMIT");
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return Outcome::Ok;
 }
@@ -244,16 +256,11 @@ void SqliteStore::disconnect() {
 int SqliteStore::exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
 
 int SqliteStore::migrate(int fromVersion) {
-  int rc = exec("BEGIN IMMEDIATE");
+  int rc = SQLITE_OK;
   for (int v = fromVersion; rc == SQLITE_OK && v < kSchemaVersion; ++v) {
     const Migration& m = kMigrations[static_cast<std::size_t>(v)];
     rc = exec(m.sql);
     if (rc == SQLITE_OK) rc = exec(m.setVersion);
-  }
-  if (rc == SQLITE_OK) rc = exec("COMMIT");
-  if (rc != SQLITE_OK) {
-    fail(rc);
-    exec("ROLLBACK");
   }
   return rc;
 }

@@ -49,7 +49,7 @@ class SqliteStore : public KeyValueStore {
   void disconnect();
   void loadReadOnly();
   int loadValues(sqlite3* db);  // SQLITE_DONE when every row was read
-  int migrate(int fromVersion);
+  int migrate(int fromVersion);  // runs inside the caller's transaction
   int exec(const char* sql);
   bool upsert(const std::string& key, const StoreValue& value);
   bool writeAll();

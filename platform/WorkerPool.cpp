@@ -1,9 +1,17 @@
 #include "platform/WorkerPool.h"
 
+#include <SDL_thread.h>
+
 namespace tob {
 
 WorkerPool::WorkerPool(std::size_t threads) {
-  for (std::size_t i = 0; i < (threads ? threads : 1); ++i) threads_.emplace_back([this] { loop(); });
+  // SDL frees its per-thread state (the error text of a failed decode) only on threads that it
+  // started itself; these threads free it as they end.
+  for (std::size_t i = 0; i < (threads ? threads : 1); ++i)
+    threads_.emplace_back([this] {
+      loop();
+      SDL_TLSCleanup();
+    });
 }
 
 WorkerPool::~WorkerPool() {

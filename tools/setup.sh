@@ -8,19 +8,23 @@ TOB_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev  # the fuzz targets (fuzz/): clang with its libFuzzer runtime
 )
 
+# Prints the packages of the list given (TOB_PACKAGES when none) that are not installed.
 tob_missing_packages() {
   local p missing=()
-  for p in "${TOB_PACKAGES[@]}"; do
+  [ $# -gt 0 ] || set -- "${TOB_PACKAGES[@]}"
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   echo "${missing[@]}"
 }
 
+# Installs the packages of the list given (TOB_PACKAGES when none) that are missing.
 tob_install_packages() {
   local missing
-  missing=$(tob_missing_packages)
+  missing=$(tob_missing_packages "$@")
   [ -z "$missing" ] && return 0
   echo "Installing: $missing"
   if [ "$(id -u)" = 0 ]; then

@@ -300,26 +300,61 @@ class SwapSolver:
             self.start[k] = near
         self.paths = self.row["paths"]
 
-    def goal(self, state):
-        mode, test = self.row["mode"], self.row["test"]
-        at = dict(state)
+    def target_holes(self, piece):
+        """The holes on which a piece is in place."""
+        test = self.row["test"]
         if test == "each":
-            return all(at.get(k) == k for k in at)
+            return [piece]
         if test == "listed":
-            return all(at[k] == self.row["listed"][k - 1] for k in at)
+            return [self.row["listed"][piece - 1]]
         g1, g2 = self.row["listed"]
-        return all((1 <= at[k] <= g1) == (k <= g1) and at[k] <= g1 + g2 for k in at)
+        return list(range(1, g1 + 1)) if piece <= g1 else list(range(g1 + 1, g1 + g2 + 1))
 
     def solve(self):
-        mode = self.row["mode"]
+        """A weighted A* over the pieces' holes; pieces of one group count as alike."""
+        n_holes = len(self.paths)
+        dist = {}
+        for a in range(1, n_holes + 1):
+            d = {a: 0}
+            queue = deque([a])
+            while queue:
+                x = queue.popleft()
+                for y in self.paths[x - 1]:
+                    if y not in d:
+                        d[y] = d[x] + 1
+                        queue.append(y)
+            dist[a] = d
         pieces = sorted(self.start)
-        # The state: the hole of each piece; pieces of one group are alike.
-        if self.row["test"] == "groups":
+        targets = {k: self.target_holes(k) for k in pieces}
+        grouped = self.row["test"] == "groups"
+
+        def key(at):
+            if not grouped:
+                return tuple(at[k] for k in pieces)
             g1 = self.row["listed"][0]
-            start = self.group_state(self.start, g1)
-            return self.search_groups(start, g1)
-        start = tuple(self.start[k] for k in pieces)
-        return self.search(start, pieces, mode)
+            return (frozenset(h for k, h in at.items() if k <= g1), frozenset(h for k, h in at.items() if k > g1))
+
+        def cost(at):
+            return sum(min(dist[h][t] for t in targets[k]) for k, h in at.items())
+
+        mode = self.row["mode"]
+        start = dict(self.start)
+        seen = {key(start)}
+        counter = itertools.count()
+        frontier = [(3 * cost(start), next(counter), 0, start, [])]
+        while frontier:
+            _, _, g, at, path = heapq.heappop(frontier)
+            if cost(at) == 0:
+                return path
+            for kind, a, b, change in self.moves(at, mode):
+                n = dict(at)
+                n.update(change)
+                k = key(n)
+                if k in seen:
+                    continue
+                seen.add(k)
+                heapq.heappush(frontier, (g + 1 + 3 * cost(n), next(counter), g + 1, n, path + [(kind, a, b)]))
+        raise SystemExit("walkthrough: a swap puzzle cannot be solved from its start")
 
     def moves(self, holes_of, mode):
         taken = {h: k for k, h in holes_of.items()}
@@ -330,64 +365,6 @@ class SwapSolver:
                         yield ("swap", k, taken[n], {k: n, taken[n]: h})
                 elif n not in taken:
                     yield ("slide" if mode == "slide" else "gap", k, n, {k: n})
-
-    def search(self, start, pieces, mode):
-        seen = {start: None}
-        queue = deque([start])
-        while queue:
-            s = queue.popleft()
-            at = dict(zip(pieces, s))
-            if self.goal(at.items()):
-                out = []
-                while seen[s]:
-                    s, move = seen[s]
-                    out.append(move)
-                return list(reversed(out))
-            for kind, a, b, change in self.moves(at, mode):
-                n = dict(at)
-                n.update(change)
-                t = tuple(n[k] for k in pieces)
-                if t not in seen:
-                    seen[t] = (s, (kind, a, b))
-                    queue.append(t)
-        raise SystemExit("walkthrough: a swap puzzle cannot be solved from its start")
-
-    @staticmethod
-    def group_state(start, g1):
-        return frozenset((h, 1 if k <= g1 else 2) for k, h in start.items())
-
-    def search_groups(self, start, g1):
-        g2 = self.row["listed"][1]
-        where = {}  # hole -> piece number, to name the tapped piece
-        for k, h in self.start.items():
-            where[h] = k
-
-        def h_cost(state):
-            return sum(1 for h, g in state if (g == 1) != (h <= g1) or h > g1 + g2)
-
-        start_pieces = dict(where)
-        frontier = [(h_cost(start), 0, 0, start, start_pieces, [])]
-        seen = {start}
-        counter = itertools.count()
-        while frontier:
-            _, cost, _, state, pieces_at, path = heapq.heappop(frontier)
-            if h_cost(state) == 0:
-                return path
-            taken = dict(state)
-            for h, g in state:
-                for n in self.paths[h - 1]:
-                    if n in taken:
-                        continue
-                    ns = frozenset((n if x == h else x, gg) for x, gg in state)
-                    if ns in seen:
-                        continue
-                    seen.add(ns)
-                    np = dict(pieces_at)
-                    piece = np.pop(h)
-                    np[n] = piece
-                    heapq.heappush(frontier, (cost + 1 + h_cost(ns), cost + 1, next(counter), ns, np,
-                                              path + [("slide", piece, n)]))
-        raise SystemExit("walkthrough: a group puzzle cannot be solved from its start")
 
 
 def swap_rows():

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries of the browser version once, with Debian's emscripten, from Debian's own
-# source packages: SDL2, SDL2_image (stb backend, SVG), SDL2_mixer (WAV), freetype, SDL2_ttf and
-# pugixml, as static libraries installed into DEPS/prefix.
+# source packages: SDL2, SDL2_image (stb backend, SVG), SDL2_mixer (WAV), freetype, harfbuzz,
+# SDL2_ttf and pugixml, as static libraries installed into DEPS/prefix.
 #
 # The sources come from the mirror this machine already uses, through a private apt list in
 # DEPS/apt: the machine's own apt configuration is not touched. Each library is built once; a
@@ -96,7 +96,11 @@ build_cmake sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_
 build_cmake freetype freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 
-build_cmake sdl2_ttf libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
+# Text is shaped with harfbuzz, as Debian's desktop SDL2_ttf does: the same kerning, the same widths.
+build_cmake harfbuzz harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF \
+  -DHB_HAVE_GRAPHITE2=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_TESTS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Threads=ON
+
+build_cmake sdl2_ttf libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON
 
 # PNG and JPEG through stb_image (no libpng), SVG through nanosvg; nothing loaded at run time.
 build_cmake sdl2_image libsdl2-image -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \

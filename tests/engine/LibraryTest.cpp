@@ -43,6 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LoadErrorTest,
     ::testing::Values(
         LoadErrorCase{"BadJson", {{"bad.json", R"({ "symbols": { )"}}, {"bad.json", "not valid JSON"}},
+        LoadErrorCase{"NumberPastAnyDouble",
+                      {{"big.json", R"({ "symbols": { "S": { "frames": 1e400 } } })"}},
+                      {"big.json", "not valid JSON", "number overflow"}},
         LoadErrorCase{"PlacementOfNothing",
                       {{"scene.json", symbolS(R"({ "name": "x" })")}},
                       {"scene.json", "symbol 'S'", "item 1", "exactly one of 'symbol', 'art', 'text'"}},
@@ -71,6 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
         LoadErrorCase{"NumberAsText",
                       {{"types.json", symbolS(R"({ "art": "a", "x": "ten" })")}},
                       {"types.json", "'x' must be a number"}},
+        LoadErrorCase{"FrameCountPastAnyTimeline",
+                      {{"huge.json", R"({ "symbols": { "S": { "frames": 1.5e23 } } })"}},
+                      {"huge.json", "symbol 'S'", "'frames' is out of range"}},
+        LoadErrorCase{"SpanPastAnyTimeline",
+                      {{"huge.json", symbolS(R"({ "art": "a", "from": -2147483648, "keys": [ { "frame": 1 } ] })")}},
+                      {"huge.json", "item 1", "'from' is out of range"}},
         LoadErrorCase{"UnknownSection", {{"odd.json", R"({ "sprites": {} })"}}, {"odd.json", "sprites"}}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -233,6 +233,16 @@ TEST_F(SqliteStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreWorks) {
     s->write("t1", false);
     return readBytes(db.string() + "-wal");
   };
+  // A file that SQLite reads without fault but that holds something else than the save table.
+  auto otherLayout = [this](const char* sql) {
+    return [this, sql] {
+      sqlite3* raw = nullptr;
+      sqlite3_open(db.c_str(), &raw);
+      sqlite3_exec(raw, sql, nullptr, nullptr, nullptr);
+      sqlite3_close(raw);
+      return readBytes(db);
+    };
+  };
   auto randomBytes = [] {
     std::mt19937 gen(42);
     std::string s(8192, '\0');
@@ -254,6 +264,12 @@ TEST_F(SqliteStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreWorks) {
       {"random bytes, aside name in use", randomBytes, true},
       // The journal belongs to the damaged file and must not be replayed into the fresh one.
       {"random bytes and a journal", randomBytes, false, true},
+      // Found only once the table is used: the file is still kept exactly as it was.
+      {"a save file whose table is a view", otherLayout("CREATE VIEW kv AS SELECT 'a' AS key, 1 AS value;"
+                                                        "PRAGMA user_version = 1;")},
+      {"a new file whose table has other columns", otherLayout("CREATE TABLE kv (x);")},
+      // SQLite reads such a file but never writes it.
+      {"a database whose header says a newer write format", [&] { std::string b = validDatabase(); b[18] = 3; return b; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

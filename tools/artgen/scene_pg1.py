@@ -1,12 +1,14 @@
 """Generates the village square (pg1), its close-ups (zoom1, zoom2, zoom4, zoom5, zoom6) and the
-village map (main): the art in assets/art/, the library assets/library/scene_pg1.json and the
-game screen's frame fragments in tools/artgen/frames/.
+village map (main), with their triggers, puzzles and the lens view: the art in assets/art/, the
+library assets/library/scene_pg1.json and the game screen's frame fragments in
+tools/artgen/frames/.
 Run: python3 tools/artgen/scene_pg1.py"""
 from scene_pg1_lib import Library, fragment, place
 import scene_pg1_square as sq
 import scene_pg1_targets as targets
 import scene_pg1_zooms as zooms
 import scene_pg1_map as worldmap
+import scene_pg1_puzzles as puzzles
 
 
 def hit(name, x, y, w, h):
@@ -38,14 +40,17 @@ def pg1(lib):
         place(symbol="NavLeft", name="pg2", x=30, y=300),
         place(symbol="MapButton", name="main", x=40, y=440),
     ]
-    fragment("pg1", 2, items)
+    return 2, items
 
 
 def main():
     lib = Library()
-    pg1(lib)
-    zooms.build(lib)
-    worldmap.build(lib)
+    frags = {"pg1": pg1(lib)}
+    frags.update(zooms.build(lib))
+    frags["main"] = worldmap.build(lib)
+    puzzles.extend(lib, frags)
+    for label, (frame, items) in frags.items():
+        fragment(label, frame, items)
     lib.save()
     big = {k: v for k, v in lib.sizes.items() if v > 25000}
     print(f"{len(lib.art)} art, {len(lib.symbols)} symbols; larger files: {big}")

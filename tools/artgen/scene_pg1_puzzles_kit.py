@@ -70,19 +70,27 @@ def glow(x, y, frm, to, peak, scale=1.0, fade_from=None, scaleX=None, scaleY=Non
         kw = dict(scale=scale * 0.4)
     keys = [key(peak, ease="out", alpha=1.0, **({"scaleX": scaleX, "scaleY": scaleY} if scaleX else {"scale": scale}))]
     if fade_from:
-        keys += [key(fade_from, alpha=1.0), key(to, ease="in", alpha=0.0)]
+        if fade_from > peak:
+            keys.append(key(fade_from, alpha=1.0))
+        keys.append(key(to, ease="in", alpha=0.0))
     return place(art="pg1_pz_glow", x=x, y=y, frm=frm, to=to, alpha=0.0, keys=keys, **kw)
+
+
+def reveal_glow(x, y, frm, last, **kw):
+    """a glow that swells where something is revealed and dies away by the last frame, which
+    must not keep a glow once the thing is taken"""
+    peak = min(frm + 2, last - 3)
+    return glow(x, y, frm, last - 1, peak, fade_from=peak + 1, **kw)
 
 
 def sparkles(spots, last, scale=1.0):
     """little stars that twinkle in and out one after the other; spots: (x, y, first frame)"""
     out = []
     for x, y, f0 in spots:
-        f1 = min(f0 + 2, last)
-        f2 = min(f0 + 5, last)
-        keys = [key(f1, ease="out", alpha=1.0, scale=scale, rotation=45.0)]
-        if f2 > f1:
-            keys.append(key(f2, ease="in", alpha=0.0, scale=scale * 0.3, rotation=90.0))
+        f0 = min(f0, last - 5)          # gone before the last frame, which is kept for good
+        f1, f2 = f0 + 2, f0 + 4
+        keys = [key(f1, ease="out", alpha=1.0, scale=scale, rotation=45.0),
+                key(f2, ease="in", alpha=0.0, scale=scale * 0.3, rotation=90.0)]
         out.append(place(art="pg1_pz_sparkle", x=x, y=y, frm=f0, to=f2, alpha=0.0, scale=scale * 0.3, keys=keys))
     return out
 
@@ -193,12 +201,6 @@ def mk(*lists):
     return [by[fr] for fr in sorted(by)]
 
 
-def hinge_keys(frames, prop="scaleX", start=1.0, end=0.15, ease="inout"):
-    """keys that swing something on a hinge: hold `start` until frames[0], reach `end` at frames[1]"""
-    f0, f1 = frames
-    return [key(f0, **{prop: start}), key(f1, ease=ease, **{prop: end})]
-
-
 __all__ = ["BRONZE", "CREAM", "PANEL_C", "rrect_d", "text", "painted", "rivets", "sparkle_d", "make_shared",
-           "glow", "sparkles", "sym", "clip", "hotspot", "trigger", "swap_panel", "dial_panel", "board_frame",
-           "groove", "tile_piece", "bevel", "mk", "hinge_keys", "pts_d", "INK"]
+           "glow", "reveal_glow", "sparkles", "sym", "clip", "hotspot", "trigger", "swap_panel", "dial_panel", "board_frame",
+           "groove", "tile_piece", "bevel", "mk", "pts_d", "INK"]

@@ -5,10 +5,10 @@ Triggers and hotspots stand at (0, 0) of the game screen; their parts are drawn 
 stage coordinates."""
 import math
 
-from scene_pg1_lib import f, pts_d, ell_d, dots_d, place, key, shadow, zigzag, INK
+from scene_pg1_lib import f, pts_d, place, key, shadow, zigzag
 import scene_pg1_square as sq
 import scene_pg1_targets as targets
-from scene_pg1_puzzles_kit import (BRONZE, CREAM, PANEL_C, rrect_d, painted, rivets, glow, sparkles, clip,
+from scene_pg1_puzzles_kit import (BRONZE, CREAM, reveal_glow, rrect_d, painted, rivets, glow, sparkles, clip,
                                    hotspot, trigger, swap_panel, dial_panel, board_frame, groove, tile_piece, bevel)
 import svglib
 
@@ -134,6 +134,12 @@ def basket_standing(s):
     s.end()
 
 
+def basket_mouth(s):
+    # the basket's opening seen from the side once it lies tipped over
+    s.ellipse(0, 0, 6, 24, "#2a1408", stroke="#a86a30", sw=3)
+    s.ellipse(-1.5, 0, 3, 19, "#120804")
+
+
 def straw(s):
     d = ""
     for i, (x, y, dx, dy) in enumerate(((0, 0, 14, -3), (2, 3, 12, 5), (-2, -4, 10, -9), (4, 6, 16, 2), (0, 2, 18, -6), (6, -2, 12, 8))):
@@ -153,6 +159,7 @@ def build_basket(lib):
     lib.piece("pg1_basket_lid", 60, 28, 30, 18, basket_lid, hit="none")
     lib.piece("pg1_basket", BW + 12, BH + 22, 0, 0, basket_standing)
     lib.piece("pg1_basket_straw", 40, 24, 4, 12, straw, hit="none")
+    lib.piece("pg1_basket_mouth", 18, 54, 9, 27, basket_mouth, hit="none")
     last = 26
     # the rocking and the fall, as the body's rotation round its pivot
     turns = [(2, 0), (3, 7), (4, 0), (6, 0), (7, 11), (8, 0), (9, 0), (10, 15), (11, 3), (12, 3), (15, 90), (16, 80), (17, 90)]
@@ -163,15 +170,16 @@ def build_basket(lib):
             break
         lx, ly = rot(LID_AT, a)
         lid_keys.append(key(fr, x=px + lx, y=py + ly, rotation=float(a)))
-    lid_keys += [key(14, ease="out", x=172, y=388, rotation=120.0), key(16, ease="in", x=218, y=452, rotation=178.0),
-                 key(17, ease="out", x=224, y=449, rotation=192.0), key(18, x=226, y=452, rotation=176.0), key(19, rotation=182.0, x=226, y=452)]
+    lid_keys += [key(14, ease="out", x=176, y=384, rotation=200.0), key(16, ease="in", x=222, y=456, rotation=352.0),
+                 key(17, ease="out", x=226, y=452, rotation=366.0), key(18, x=228, y=456, rotation=356.0), key(19, rotation=360.0, x=228, y=456)]
     start_lid = (px + LID_AT[0], py + LID_AT[1])
     mouth = (px + BH + 2, py - BW / 2)
     layers = [
         ("basket", [place(symbol="pg1_basket_m", name="m", x=px - BW - 6, y=py - BH - 18, frm=1, to=1),
                     place(art="pg1_basket_body", x=px, y=py, frm=2, to=last, keys=body_keys),
                     place(art="pg1_basket_lid", x=start_lid[0], y=start_lid[1], frm=2, to=last, keys=lid_keys)]),
-        ("spill", [place(art="pg1_basket_straw", x=mouth[0] - 4, y=mouth[1] + 8, frm=15, to=last, alpha=0.0, scale=0.3, keys=[
+        ("spill", [place(art="pg1_basket_mouth", x=mouth[0] - 2, y=mouth[1], frm=17, to=last, alpha=0.0, keys=[key(18, alpha=1.0)]),
+                   place(art="pg1_basket_straw", x=mouth[0] - 4, y=mouth[1] + 8, frm=15, to=last, alpha=0.0, scale=0.3, keys=[
             key(17, ease="out", alpha=1.0, scale=1.0)]),
             place(symbol="ItemArt_36", x=mouth[0] - 6, y=mouth[1] + 2, frm=16, to=last - 1, alpha=0.0, scale=0.4, rotation=-20.0, keys=[
                 key(17, alpha=1.0, scale=0.5), key(22, ease="out", x=194, y=446, scale=0.62, rotation=12.0)]),
@@ -296,18 +304,18 @@ def build_sign(lib):
         shown[hole - 1] = k
     clip(lib, "pg1_sign_hits", face(shown))
     clip(lib, "pg1_sign_face", face((1, 2, 3, 4)))
-    last = 20
-    swing = [key(9, x=hx), key(10, ease="out", x=hx + 1.5), key(11, x=hx, scaleX=1.0), key(16, ease="inout", scaleX=0.13)]
+    last = 24
+    swing = [key(10, x=hx), key(11, ease="out", x=hx + 1.5), key(12, x=hx, scaleX=1.0), key(19, ease="inout", scaleX=0.13)]
     layers = [
         ("niche", [place(art="pg1_sign_niche", x=192, y=198, frm=3, to=last)]),
-        ("glow", [glow(246, 224, 16, last, 19, scaleX=0.9, scaleY=0.55)]),
+        ("glow", [reveal_glow(246, 224, 18, last, scaleX=0.9, scaleY=0.55)]),
         ("mask", [place(symbol="Pickup_37", name="p_37", x=248, y=222, frm=last, to=last, scale=0.56)]),
         ("sign", [place(symbol="pg1_sign_hits", name="hits", x=hx, y=hy, frm=1, to=1),
                   place(symbol="pg1_sign_face", x=hx, y=hy, frm=2, to=last, keys=swing),
                   place(art="pg1_sign_shade", x=hx, y=hy, frm=3, to=last, alpha=0.0, keys=[
-                      key(11, alpha=0.0, scaleX=1.0), key(16, ease="inout", alpha=0.5, scaleX=0.13)])]),
-        ("light", [glow(246, 222, 3, 9, 5, scaleX=1.5, scaleY=0.7, fade_from=6)]
-         + sparkles([(206, 212, 3), (258, 230, 4), (284, 210, 5), (230, 236, 6), (250, 214, 17), (232, 232, 18)], last, 0.8)),
+                      key(12, alpha=0.0, scaleX=1.0), key(19, ease="inout", alpha=0.5, scaleX=0.13)])]),
+        ("light", [glow(246, 222, 3, 10, 5, scaleX=1.5, scaleY=0.7, fade_from=7)]
+         + sparkles([(206, 212, 3), (258, 230, 4), (284, 210, 5), (230, 236, 6), (250, 214, 19), (232, 232, 20)], last, 0.8)),
     ]
     name = hotspot(lib, "pg1_sign", "clickNum12_Corrected", last, layers)
 
@@ -380,7 +388,7 @@ def chest_lid(s):
 def chest_lining(s):
     # the lid standing open: its inside, a dark red lining in a bronze-bound frame; numbers go on it
     x0, x1, bot = CHEST["x0"] - 2, CHEST["x1"] + 2, CHEST_HINGE[1]
-    top = bot - 60
+    top = bot - 66
     s.path(f"M{x0} {bot}V{top + 10}Q{(x0 + x1) / 2} {top - 6} {x1} {top + 10}V{bot}Z", s.lin([(0, "#b84a30"), (100, "#6e2418")]), stroke="#3a1208", sw=1.5)
     s.path(rrect_d(x0 + 5, top + 10, x1 - x0 - 10, bot - top - 14, 4), s.lin([(0, "#5e1a10"), (100, "#3a0e08")]), stroke="#e8b24a", sw=1.4)
     rivets(s, [(x0 + 3, top + 14), (x1 - 3, top + 14), (x0 + 3, bot - 4), (x1 - 3, bot - 4)], 1.6)
@@ -401,28 +409,28 @@ def build_chest(lib):
     lib.piece("pg1_chest_front", 100, 52, 0, 0, chest_front, at=(398, 420), hit="none")
     lib.piece("pg1_chest_inside", 100, 20, 0, 0, chest_inside, at=(398, 408), hit="none")
     lib.piece("pg1_chest_lid", 104, 28, 52, 10, chest_lid, at=CHEST_HINGE, hit="none")
-    lib.piece("pg1_chest_lining", 104, 72, 52, 68, chest_lining, at=CHEST_HINGE, hit="none")
+    lib.piece("pg1_chest_lining", 104, 78, 52, 74, chest_lining, at=CHEST_HINGE, hit="none")
     clip(lib, "pg1_chest_hits", [place(art="pg1_chest", x=394, y=398)])
-    last = 16
+    last = 22
     nums = []
     for i, n in enumerate("5376"):
         x = hx + (i - 1.5) * 21
-        nums += painted(n, x, hy - 45, 27, CREAM, "#1a0604", frm=12, to=last, alpha=0.0,
-                        keys=[key(12 + i, alpha=0.0), key(13 + i, ease="out", alpha=1.0)])
+        nums += painted(n, x, hy - 54, 28, CREAM, "#1a0604", frm=15, to=last, alpha=0.0,
+                        keys=[key(15 + i, alpha=0.0), key(16 + i, ease="out", alpha=1.0)])
     layers = [
+        ("lining", [place(art="pg1_chest_lining", x=hx, y=hy, frm=11, to=last, scaleY=0.05, keys=[
+            key(14, ease="out", scaleY=1.06), key(15, scaleY=1.0)])]),
+        ("numbers", nums),
         ("body", [place(art="pg1_chest_shadow", x=452, y=bot + 1, frm=2, to=last),
-                  place(art="pg1_chest_inside", x=398, y=408, frm=8, to=last)]),
-        ("handle", [glow(hx, top - 6, 11, last, 14, scaleX=0.9, scaleY=0.4),
-                    place(symbol="Pickup_31", name="p_31", x=hx, y=top - 10, frm=last, to=last, scale=0.6, rotation=-8)]),
+                  place(art="pg1_chest_inside", x=398, y=408, frm=11, to=last)]),
+        ("handle", [reveal_glow(hx, top - 6, 14, last, scaleX=0.9, scaleY=0.4),
+                    place(symbol="Pickup_31", name="p_31", x=hx, y=top - 12, frm=last, to=last, scale=0.6, rotation=-8)]),
         ("front", [place(symbol="pg1_chest_hits", name="hits", frm=1, to=1),
                    place(art="pg1_chest_front", x=398, y=420, frm=2, to=last)]),
-        ("lid", [place(art="pg1_chest_lid", x=hx, y=hy, frm=2, to=8, keys=[
-            key(5, y=hy), key(6, ease="out", y=hy - 2.5), key(7, y=hy, scaleY=1.0), key(8, ease="in", scaleY=0.05)]),
-            place(art="pg1_chest_lining", x=hx, y=hy, frm=8, to=last, scaleY=0.05, keys=[
-                key(10, ease="out", scaleY=1.06), key(11, scaleY=1.0)])]),
-        ("numbers", nums),
+        ("lid", [place(art="pg1_chest_lid", x=hx, y=hy, frm=2, to=11, keys=[
+            key(6, y=hy), key(7, ease="out", y=hy - 2.5), key(8, y=hy, scaleY=1.0), key(11, ease="in", scaleY=0.05)])]),
         ("light", [glow(448, top + 16, 2, 6, 4, scaleX=0.7, scaleY=0.35, fade_from=5)]
-         + sparkles([(432, top + 14, 2), (462, top + 18, 3), (hx - 30, hy - 40, 12), (hx + 32, hy - 20, 14)], last, 0.6)),
+         + sparkles([(432, top + 14, 2), (462, top + 18, 3), (hx - 30, hy - 40, 15), (hx + 32, hy - 26, 16)], last, 0.6)),
     ]
     name = hotspot(lib, "pg1_chest", "clickNum3_Corrected", last, layers)
     return [place(symbol=name, name="pz2")], [dial_panel(4, "pz20", "clickNum3_Corrected")]

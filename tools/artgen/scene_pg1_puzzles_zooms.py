@@ -6,10 +6,9 @@ Hotspots stand at (0, 0) of the game screen; their parts are drawn and placed in
 coordinates."""
 import math
 
-from scene_pg1_lib import f, pts_d, ell_d, dots_d, place, key, pot, shadow, zigzag, plank_lines, carve_dots
+from scene_pg1_lib import f, pts_d, dots_d, place, key, pot, shadow, zigzag, plank_lines, carve_dots
 import scene_pg1_zooms as zooms
-import scene_pg1_square as sq
-from scene_pg1_puzzles_kit import (BRONZE, CREAM, rrect_d, text, painted, rivets, glow, sparkles, sym, clip,
+from scene_pg1_puzzles_kit import (BRONZE, reveal_glow, rrect_d, painted, rivets, glow, sparkles, sym, clip,
                                    hotspot, swap_panel, dial_panel, board_frame, groove, tile_piece, bevel, mk)
 
 
@@ -161,26 +160,27 @@ def build_winch(lib):
     lib.piece("zoom1_lock_open", w + 14, h + 40, 0, 0, lock_box(True), at=(cx - w / 2 - 4, cy - h / 2 - 30), hit="none")
     lx, ly = cx - w / 2 - 4, cy - h / 2 - 30
     clip(lib, "zoom1_lock_hits", [place(art="zoom1_lock", x=lx, y=ly), pad(200, 334, 260, 74)])
-    last = 24
-    up0, up1 = 9, 18
+    last = 30
+    up0, up1 = 10, 24
     rope_s = (BUCKET_DOWN - ROPE_TOP) / 128
     rope_e = (BUCKET_UP - ROPE_TOP) / 128
     turn = [key(up0, scaleY=1.0)]
-    for i, fr in enumerate(range(up0 + 2, up1 + 1, 2)):
+    for i, fr in enumerate(range(up0 + 3, up1 + 1, 3)):
         turn.append(key(fr, scaleY=-1.0 if i % 2 == 0 else 1.0))
     if turn[-1]["scaleY"] != 1.0:
         turn.append(key(up1 + 1, scaleY=1.0))
     sway = [key(up1, rotation=0.0), key(up1 + 2, ease="out", rotation=5.0), key(up1 + 4, rotation=-3.0), key(up1 + 5, rotation=1.0), key(last, rotation=0.0)]
     rise = [key(up0, y=BUCKET_DOWN), key(up1, ease="inout", y=BUCKET_UP)]
     drops = []
-    for i, f0 in enumerate((up1, up1 + 3)):
+    for i, f0 in enumerate((up1, up1 + 2)):
         x = CX + (-8 if i else 6)
         drops.append(place(art="zoom1_drop", x=x, y=BUCKET_UP + 66, frm=f0, to=f0 + 3, keys=[key(f0 + 3, ease="in", y=300.0)]))
     layers = [
         ("rope", [place(art="zoom1_rope", x=CX, y=ROPE_TOP, scaleY=round(rope_s, 3), keys=[
             key(up0, scaleY=round(rope_s, 3)), key(up1, ease="inout", scaleY=round(rope_e, 3))])]),
+        ("shine", [reveal_glow(CX, BUCKET_UP + 30, up1, last, scaleX=1.3, scaleY=1.0)]),
         ("bucket", [place(art="zoom1_bucket_back", x=CX, y=BUCKET_DOWN, keys=mk(rise, sway)),
-                    place(symbol="Pickup_32", name="p_32", x=CX + 2, y=BUCKET_UP + 12, frm=last, to=last, scale=0.6, rotation=-18),
+                    place(symbol="Pickup_32", name="p_32", x=CX + 3, y=BUCKET_UP + 4, frm=last, to=last, scale=0.7, rotation=-28),
                     place(art="zoom1_bucket_front", x=CX, y=BUCKET_DOWN, keys=mk(rise, sway))] + drops),
         ("ring", [place(art="zoom1_ring_front", x=CX, y=top)]),
         ("crank", [place(art="zoom1_crank", x=ax, y=ay, keys=turn)]),
@@ -191,8 +191,7 @@ def build_winch(lib):
             key(6, y=200.0, alpha=1.0), key(8, ease="in", y=230.0, alpha=0.0)]),
             place(art="zoom1_chain_heap", x=CX + 118, y=446, frm=7, to=last, alpha=0.0, keys=[key(9, ease="out", alpha=1.0)])]),
         ("light", [glow(cx, cy + 2, 2, 7, 4, scaleX=1.4, scaleY=0.6, fade_from=5)]
-         + sparkles([(cx - 44, cy, 2), (cx + 40, cy - 6, 3), (CX - 30, BUCKET_UP + 4, up1 + 1), (CX + 34, BUCKET_UP + 20, up1 + 2)], last, 0.7)
-         + [glow(CX, BUCKET_UP + 12, up1, last, up1 + 3, scaleX=0.9, scaleY=0.6)]),
+         + sparkles([(cx - 44, cy, 2), (cx + 40, cy - 6, 3), (CX - 30, BUCKET_UP + 4, up1 + 1), (CX + 34, BUCKET_UP + 20, up1 + 2)], last, 0.7)),
     ]
     name = hotspot(lib, "zoom1_winch", "clickNum1_Corrected", last, layers)
     return [place(symbol=name, name="pz1")], [dial_panel(4, "pz10", "clickNum1_Corrected")]
@@ -222,8 +221,8 @@ def hole_colour(k):
 
 def pot_piece(cols, band):
     def draw(s):
-        s.ellipse(0, 28, 22, 6, "#1a0c04", 0.35)
-        pot(s, 0, 28, 50, 56, body=cols, band=band, neck=0.55)
+        s.ellipse(0, 24, 19, 5, "#1a0c04", 0.35)
+        pot(s, 0, 24, 44, 48, body=cols, band=band, neck=0.55)
     return draw
 
 
@@ -290,35 +289,35 @@ def build_tray(lib):
     lib.piece("zoom2_tray", 360, 176, 0, 0, tray_scene, at=(180, 160))
     lib.piece("zoom2_drawer_front", DRAWER[2] + 4, DRAWER[3] + 4, DRAWER[2] // 2 + 2, 2, drawer_front, hit="none")
     lib.piece("zoom2_drawer_box", DRAWER[2] + 4, 36, DRAWER[2] // 2 + 2, 2, drawer_box, hit="none")
-    lib.piece("zoom2_pot_red", 56, 68, 28, 34, pot_piece(RED, "#f6e0b0"))
-    lib.piece("zoom2_pot_blue", 56, 68, 28, 34, pot_piece(BLUE, "#f6f0e0"))
-    lib.piece("zoom2_pot_red_s", 56, 68, 28, 34, pot_piece(RED, "#f6e0b0"), hit="none")
-    lib.piece("zoom2_pot_blue_s", 56, 68, 28, 34, pot_piece(BLUE, "#f6f0e0"), hit="none")
+    lib.piece("zoom2_pot_red", 50, 58, 25, 29, pot_piece(RED, "#f6e0b0"))
+    lib.piece("zoom2_pot_blue", 50, 58, 25, 29, pot_piece(BLUE, "#f6f0e0"))
+    lib.piece("zoom2_pot_red_s", 50, 58, 25, 29, pot_piece(RED, "#f6e0b0"), hit="none")
+    lib.piece("zoom2_pot_blue_s", 50, 58, 25, 29, pot_piece(BLUE, "#f6f0e0"), hit="none")
 
     def pots(red_on):
         out = []
         for k in range(1, 11):
             x, y = scene_xy(TRAY_HOLES[k - 1])
             colour = "red" if k in red_on else "blue"
-            out.append(place(art=f"zoom2_pot_{colour}_s", x=x, y=y - 9, scale=0.44))
+            out.append(place(art=f"zoom2_pot_{colour}_s", x=x, y=y - 8, scale=0.5))
         return out
     start = pots(range(6, 11))
     done = pots(range(1, 6))
     clip(lib, "zoom2_tray_hits", [place(art="zoom2_tray", x=180, y=160)] + start)
     dx, dy, dw, dh = DRAWER
-    last = 16
-    out0, out1 = 7, 12
+    last = 20
+    out0, out1 = 9, 15
     pull = 32
     layers = [
         ("tray", [place(symbol="zoom2_tray_hits", name="hits", frm=1, to=1),
                   place(art="zoom2_tray", x=180, y=160, frm=2, to=last)]),
         ("pots", [dict(p, **{"from": 2, "to": last}) for p in done]),
         ("drawer", [place(art="zoom2_drawer_box", x=dx, y=dy, scaleY=0.0, keys=[key(out0, scaleY=0.0), key(out1, ease="out", scaleY=1.0)]),
-                    glow(dx, dy + 16, out1 - 1, last, out1 + 2, scaleX=1.2, scaleY=0.4),
+                    reveal_glow(dx, dy + 16, out1 - 1, last, scaleX=1.2, scaleY=0.4),
                     place(symbol="Pickup_44", name="p_44", x=dx, y=dy + 16, frm=last, to=last, scale=0.78, rotation=45),
                     place(art="zoom2_drawer_front", x=dx, y=dy, keys=[
-                        key(5, x=dx), key(6, x=dx + 2.0), key(7, x=dx, y=dy, scale=1.0), key(out1, ease="out", y=dy + pull, scale=1.05)])]),
-        ("light", [glow(360, 228, 2, 6, 3, scaleX=3.2, scaleY=1.2, fade_from=4)]
+                        key(6, x=dx), key(7, x=dx + 2.0), key(8, x=dx), key(out0, y=dy, scale=1.0), key(out1, ease="out", y=dy + pull, scale=1.05)])]),
+        ("light", [glow(360, 228, 2, 8, 4, scaleX=3.2, scaleY=1.2, fade_from=6)]
          + sparkles([(240, 200, 2), (300, 260, 3), (420, 190, 3), (490, 250, 4), (dx - 40, dy + 20, out1), (dx + 44, dy + 10, out1 + 1)], last, 0.8)),
     ]
     name = hotspot(lib, "zoom2_tray_spot", "win14click", last, layers)
@@ -402,8 +401,8 @@ def build_bench(lib):
     lib.piece("zoom5_underside", x1 - x0 + 4, SEAT_BACK - LID_UP + 8, 2, SEAT_BACK - LID_UP + 4, lid_underside, at=(x0, SEAT_BACK), hit="none")
     px, py = cx - w / 2 - 2, cy - h / 2 - 2
     clip(lib, "zoom5_lock_hits", [place(art="zoom5_plate", x=px, y=py), pad(250, 300, 220, 76)])
-    last = 20
-    lift0, flat, up = 8, 11, 14
+    last = 24
+    lift0, flat, up = 9, 12, 15
     words = (painted("Well done,", 360, 128, 24, "#5a2e14", "#fff6dc", frm=up, to=last, alpha=0.0, keys=[key(up + 2, ease="out", alpha=1.0)], off=1.4)
              + painted("traveller", 360, 158, 24, "#5a2e14", "#fff6dc", frm=up, to=last, alpha=0.0, keys=[key(up + 1, alpha=0.0), key(up + 3, ease="out", alpha=1.0)], off=1.4))
     layers = [
@@ -412,7 +411,7 @@ def build_bench(lib):
             key(lift0 - 1, y=float(SEAT_BACK)), key(lift0, y=SEAT_BACK - 2.0, scaleY=1.0), key(flat, ease="in", scaleY=0.02)]),
             place(art="zoom5_underside", x=x0, y=SEAT_BACK, frm=flat, to=last, scaleY=0.02, keys=[
                 key(up, ease="out", scaleY=1.05), key(up + 1, scaleY=1.0)])]),
-        ("shine", [glow(360, 160, up, last, up + 3, scaleX=2.4, scaleY=1.0)]),
+        ("shine", [reveal_glow(360, 160, up, last, scaleX=2.4, scaleY=1.0)]),
         ("words", words),
         ("bolt", [place(art="zoom5_bolt", x=cx, y=cy - h / 2 - 16, keys=[key(4, y=cy - h / 2 - 16), key(7, ease="inout", y=cy - h / 2 + 4)])]),
         ("plate", [place(symbol="zoom5_lock_hits", name="hits", frm=1, to=1),
@@ -428,7 +427,8 @@ def build_bench(lib):
 
 FTILE = 96
 FISH_HOLES = [(129 + i * 108, 262) for i in range(5)]
-FISH_START = (3, 5, 1, 4, 2)         # tile k starts on hole FISH_START[k - 1]
+FISH_START = (3, 5, 1, 4, 2)
+PIECE_SCALE = 0.9                    # the tiles in the close-up, smaller than the hole spacing         # tile k starts on hole FISH_START[k - 1]
 SCENE_TILES = [(216 + i * 72, 334) for i in range(5)]
 SCENE_TILE_SCALE = (64 / FTILE, 44 / FTILE)
 FCX = zooms.FOUNTAIN_CX
@@ -493,7 +493,7 @@ def fountain_board(s):
 
 
 def fish_hole(s):
-    h = FTILE + 6
+    h = FTILE * PIECE_SCALE + 8
     s.path(rrect_d(-h / 2, -h / 2, h, h, 10), "#163c44")
     s.path(rrect_d(-h / 2 + 4, -h / 2 + 4, h - 8, h - 8, 8), s.lin([(0, "#1e4a54"), (100, "#3a7a84")]))
     s.path(rrect_d(-h / 2, -h / 2, h, h, 10), stroke="#8fc8d0", sw=2)
@@ -501,8 +501,8 @@ def fish_hole(s):
 
 def water(s):
     """the basin's water over its floor and tiles, in stage coordinates"""
-    s.ellipse(FCX, 304, 312, 92, s.lin([(0, "#8fd8e0", 0.92), (55, "#4aa8b8", 0.7), (100, "#2f8a9a", 0.5)]))
-    s.ellipse(FCX, 318, 270, 66, "#4aa8b8", 0.22)
+    s.ellipse(FCX, 304, 312, 92, s.lin([(0, "#8fd8e0", 0.92), (45, "#4aa8b8", 0.62), (100, "#2f8a9a", 0.4)]))
+    s.ellipse(FCX, 318, 270, 66, "#8fd8e0", 0.12)
     s.path(f"M{FCX - 250} 290Q{FCX - 200} 280 {FCX - 150} 292M{FCX + 200} 272Q{FCX + 240} 266 {FCX + 280} 276"
            f"M{FCX - 300} 360Q{FCX - 270} 354 {FCX - 240} 362M{FCX + 120} 378Q{FCX + 160} 372 {FCX + 200} 380", stroke="#d8f6f6", sw=3)
     s.ellipse(FCX, 250, 40, 10, "#2f8a9a", 0.6)
@@ -541,13 +541,12 @@ def swirl(s):
 
 
 def build_fountain(lib):
-    import svglib  # noqa: F401  (the picture uses only plain shapes)
     for k in range(1, 6):
         tile_piece(lib, f"zoom6_tile{k}", fish_picture, k, FTILE, FTILE, border=bevel(sw=4, r=8))
     lib.piece("zoom6_water", 640, 200, 320, 80, water, at=(FCX, 280), hit="none")
     lib.piece("zoom6_jets", 360, 250, 180, 30, jets, at=(FCX, 54), hit="none")
-    lib.piece("zoom6_lily_a", 84, 50, 48, 26, lily(26, True), hit="none")
-    lib.piece("zoom6_lily_b", 72, 44, 40, 22, lily(22, False), hit="none")
+    lib.piece("zoom6_lily_a", 84, 56, 10, 30, lily(26, True), hit="none")
+    lib.piece("zoom6_lily_b", 70, 40, 6, 20, lily(22, False), hit="none")
     lib.piece("zoom6_swirl", 60, 60, 30, 30, swirl, hit="none")
     spin = [key(fr, rotation=float(-45 * (fr - 1))) for fr in range(2, 9)]
     lib.symbol("zoom6_swirl_spin", 8, [("swirl", [place(art="zoom6_swirl", keys=spin)])])
@@ -560,30 +559,30 @@ def build_fountain(lib):
     for k, hole in enumerate(FISH_START, 1):
         shown[hole - 1] = k
     clip(lib, "zoom6_tiles_hits", row(shown) + [pad(170, 300, 380, 84)])
-    last = 16
-    d0, d1 = 5, 13
+    last = 28
+    d0, d1 = 8, 22
     dx, dy = zooms.DRAIN
     layers = [
         ("tiles", [place(symbol="zoom6_tiles_hits", name="hits", frm=1, to=1)]
          + [dict(p, **{"from": 2, "to": last}) for p in row((1, 2, 3, 4, 5))]),
-        ("mask", [glow(482, 264, d1 - 1, last, d1 + 2, scaleX=1.0, scaleY=0.6),
-                  place(symbol="Pickup_38", name="p_38", x=482, y=262, frm=last, to=last, scale=0.72, rotation=-10)]),
+        ("mask", [reveal_glow(482, 264, d1 - 1, last, scaleX=1.0, scaleY=0.6),
+                  place(symbol="Pickup_38", name="p_38", x=482, y=262, frm=last, to=last, scale=0.86, rotation=-10)]),
         ("water", [place(art="zoom6_water", x=dx, y=dy, to=d1, keys=[key(d0, alpha=1.0, scale=1.0), key(d1, ease="in", alpha=0.0, scale=0.05)]),
                    place(art="zoom6_lily_a", x=FCX - 240, y=330, keys=[key(d0, y=330.0, rotation=0.0), key(d1, ease="inout", y=338.0, rotation=-8.0)]),
                    place(art="zoom6_lily_b", x=FCX + 230, y=290, keys=[key(d0, y=290.0, rotation=0.0), key(d1, ease="inout", y=296.0, rotation=10.0)]),
                    place(symbol="zoom6_swirl_spin", x=dx, y=dy, frm=d0, to=d1 + 1, alpha=0.0, scaleY=0.36, keys=[
                        key(d0 + 2, alpha=1.0), key(d1 - 2, alpha=1.0), key(d1 + 1, alpha=0.0)])]),
-        ("jets", [place(art="zoom6_jets", x=FCX, y=54, to=7, keys=[key(3, scaleY=1.0, alpha=1.0), key(7, ease="in", scaleY=0.2, alpha=0.0)])]),
-        ("light", [glow(FCX, 334, 3, 8, 5, scaleX=4.0, scaleY=0.9, fade_from=6)]
-         + sparkles([(216, 320, 3), (360, 344, 4), (504, 324, 5), (460, 250, d1 + 1), (505, 276, d1 + 2)], last, 0.8)),
+        ("jets", [place(art="zoom6_jets", x=FCX, y=54, to=11, keys=[key(5, scaleY=1.0, alpha=1.0), key(11, ease="in", scaleY=0.2, alpha=0.0)])]),
+        ("light", [glow(FCX, 334, 3, 11, 6, scaleX=4.0, scaleY=0.9, fade_from=8)]
+         + sparkles([(216, 320, 4), (360, 344, 5), (504, 324, 6), (460, 250, d1 + 1), (505, 276, d1 + 2)], last, 0.8)),
     ]
     name = hotspot(lib, "zoom6_tiles", "clickNum13_Corrected", last, layers)
 
     lib.piece("zoom6_panel", 690, 480, 0, 0, fountain_board)
-    lib.piece("zoom6_hole", FTILE + 8, FTILE + 8, (FTILE + 8) // 2, (FTILE + 8) // 2, fish_hole)
+    lib.piece("zoom6_hole", 98, 98, 49, 49, fish_hole)
     clip(lib, "zoom6_holeclip", [place(art="zoom6_hole")])
     for k in range(1, 6):
-        clip(lib, f"zoom6_piece{k}", [place(art=f"zoom6_tile{k}")])
+        clip(lib, f"zoom6_piece{k}", [place(art=f"zoom6_tile{k}", scale=PIECE_SCALE)])
     holes = [place(symbol="zoom6_holeclip", name=f"h{i + 1}", x=x, y=y) for i, (x, y) in enumerate(FISH_HOLES)]
     pieces = [place(symbol=f"zoom6_piece{k}", name=f"m{k}", x=FISH_HOLES[h - 1][0], y=FISH_HOLES[h - 1][1])
               for k, h in enumerate(FISH_START, 1)]

@@ -26,15 +26,6 @@ TOTEM = (642, 362)      # foot of the totem
 RACK = (498, 390)       # foot centre of the drying rack
 CRATE = (346, 470)      # front bottom centre of the crate
 
-# spots left for later objects (x, y, w, h)
-SPOTS = {
-    "t54 lantern": (POST_A[0] - 20, POST_TOP - 54, 40, 54),
-    "t55 lantern": (POST_B[0] - 20, POST_TOP - 54, 40, 54),
-    "pz1 sign board": (188, 190, 112, 58),
-    "pz2 village chest": (398, 404, 100, 66),
-    "win1 basket": (78, 408, 62, 52),
-}
-
 SKY = ("#5fb4d8", "#bfe6e4", "#f6ecc6")
 
 

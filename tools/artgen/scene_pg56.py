@@ -1,6 +1,8 @@
 """Generates the tortoise pond (pg5) and the chilli kitchen (pg6): their art (assets/art/pg5_*,
 pg6_*), the library file assets/library/scene_pg56.json and the frame fragments
-tools/artgen/frames/pg5.json and pg6.json. This script is the source of all of them.
+tools/artgen/frames/pg5.json and pg6.json. This script is the source of all of them: the places
+and their targets (scene_pg56_pg5.py, scene_pg56_pg6.py), their triggers, puzzles, close-ups and
+the clue views View_10 and View_12 (scene_pg56_pz5.py, scene_pg56_pz6.py, scene_pg56_puzzles.py).
 
 Run: python3 tools/artgen/scene_pg56.py"""
 import os

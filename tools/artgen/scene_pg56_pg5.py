@@ -1,7 +1,8 @@
 """pg5, the tortoise pond: a lush pond under palms, reached through the hall of masks.
 
 Targets: the stone tortoise (tortorise), the flower arch of butterflies (butterflys), the bolted
-gate to the kitchen (doors5) and the dry flower bed before the path to the great gate (flowers)."""
+gate to the kitchen (doors5) and the dry flower bed before the path to the great gate (flowers).
+The tap, the clam and the puzzles come from scene_pg56_pz5.py."""
 from scene_pg56_common import *  # noqa: F401,F403
 from scene_pg56_common import SVG, A, S, f, smooth, ridge, palm, leaf, bush, dots_d, tapered  # noqa: F401
 import math
@@ -15,7 +16,7 @@ POND = [(205, 292), (232, 260), (300, 246), (400, 242), (490, 244), (548, 252), 
 GATE = (566, 120, 676, 292)        # the gateway in the bamboo fence: x0, y0, x1, y1
 PATH_MOUTH = (350, 450, 214)       # the overgrown path: x0, x1 at the far bank, bank y
 FOUNTAIN = (532, 318)              # foot of the fountain's pedestal, in the water
-SPOTS = {                          # left for objects of a later round: x, y, w, h
+SPOTS = {                          # where the puzzle objects stand (scene_pg56_pz5.py): x, y, w, h
     "win4 fountain tap": (FOUNTAIN[0] - 62, FOUNTAIN[1] - 70, 40, 40),
     "win10 clam": (470, 316, 52, 36),
     "pz3 tortoise shrine": (12, 318, 92, 112),
@@ -242,7 +243,7 @@ def water_plants(s):
 
 
 def fountain(s):
-    """a stone fountain rising from the water, a carved fish on top; its tap is fitted later"""
+    """a stone fountain rising from the water, a carved fish on top; its tap is a trigger of its own"""
     x, y = FOUNTAIN
     s.ellipse(x, y + 4, 40, 9, "#1e5a6a", 0.4)
     g = s.lin([(0, "#a89a80"), (45, "#e6dcc4"), (100, "#8a7c64")], 0, 0, 100, 0)
@@ -250,7 +251,7 @@ def fountain(s):
     s.path(f"M{x - 24} {y}L{x - 16} {y - 62}L{x + 16} {y - 62}L{x + 24} {y}Z", g)
     s.rect(x - 28, y - 10, 56, 12, g, rx=4)
     s.path(f"M{x - 18} {y - 40}H{x + 18}M{x - 20} {y - 24}H{x + 20}", stroke="#8a7c64", sw=1.5)
-    # the tap's socket: a bronze pipe stub on the pedestal's left (the tap comes later)
+    # the tap's socket: a bronze pipe stub on the pedestal's left; the wheel sits on its end
     sx, sy = SPOTS["win4 fountain tap"][0] + 20, SPOTS["win4 fountain tap"][1] + 22
     s.rect(sx, sy - 5, x - 18 - sx, 10, s.lin([(0, "#e0a860"), (100, "#8a5226")]), rx=3)
     s.circle(sx + 2, sy, 7, "#8a5226")
@@ -275,7 +276,7 @@ def fountain(s):
 
 def near_bank(s):
     rnd = random.Random(17)
-    # the later puzzles' places: a flat plinth for the shrine, a slab by the water, a stump
+    # what the puzzles stand on: a stepped plinth for the shrine, a slab by the water, a stump
     x, y, w, h = SPOTS["pz3 tortoise shrine"]
     s.ellipse(x + w / 2, y + h + 2, w * 0.66, 10, "#3a2a14", 0.28)
     sg = s.lin([(0, "#d8cbb0"), (100, "#9a8b70")])

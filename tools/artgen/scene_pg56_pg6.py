@@ -1,7 +1,7 @@
 """pg6, the chilli kitchen: an open-air kitchen beside the pond, under a thatched roof.
 
 Targets: the locked chest (boxes2), the knife block under the net's rope (knifes) and the chilli
-string over the pot (chillys)."""
+string over the pot (chillys). The pot lid and the spice box come from scene_pg56_pz6.py."""
 from scene_pg56_common import *  # noqa: F401,F403
 from scene_pg56_common import SVG, A, S, f, smooth, ridge, palm, leaf, bush, dots_d, tapered  # noqa: F401
 import math
@@ -19,7 +19,7 @@ PULLEYS = ((520, 66), (432, 66))
 NET_TOP = (432, 100)
 NET_FLOOR = (432, 408)
 CHEST = (566, 686, 438)          # x0, x1, floor y of the chest
-SPOTS = {                        # left for objects of a later round: x, y, w, h
+SPOTS = {                        # where the puzzle objects stand (scene_pg56_pz6.py): x, y, w, h
     "win7 pot lid": (52, 132, 64, 34),
     "pz2 spice box": (290, 142, 98, 62),
 }
@@ -145,7 +145,7 @@ def bowl(s, x, y, w, col=("#c98446", "#7a431f")):
 
 
 def oven(s):
-    """the clay oven on the left, fire in its mouth; a pot sits in its top (the lid comes later)"""
+    """the clay oven on the left, fire in its mouth; a pot sits in its top (its lid is a trigger)"""
     cx, by = 84, 318
     s.ellipse(cx, by, 76, 12, "#2a1408", 0.3)
     s.path(f"M{cx - 70} {by}C{cx - 74} {by - 90} {cx - 40} {by - 146} {cx} {by - 146}C{cx + 40} {by - 146} {cx + 74} {by - 90} {cx + 70} {by}Z",
@@ -165,7 +165,7 @@ def oven(s):
         s.rect(cx + x - 8, by - 10, 18, 6, "#5a2e14", rx=3)
     s.path(f"M{cx - 34} {by - 2}Q{cx - 36} {by - 58} {cx} {by - 62}Q{cx + 36} {by - 58} {cx + 34} {by - 2}", stroke="#7a3a1c", sw=5)
     s.ellipse(cx - 30, by - 110, 14, 22, "#ffffff", 0.18)
-    # the pot on top, waiting for its lid
+    # the pot on top; its lid is drawn by the trigger
     px, py = cx, 166
     x, y, w, h = SPOTS["win7 pot lid"]
     s.path(f"M{px - 30} {py}Q{px - 36} {py + 22} {px - 22} {py + 30}L{px + 22} {py + 30}Q{px + 36} {py + 22} {px + 30} {py}Z",

@@ -1,10 +1,9 @@
 """Shared pieces of the pond's and the kitchen's puzzles: the invisible press area of a hotspot,
 the tappable look of a trigger, the close-up panel of a slide puzzle (its dimmed backdrop, its
 carved frame, its exit button) and the slide puzzle itself, built from holes and pieces."""
-import math
 import random
 
-from scene_pg56_common import SVG, A, S, f, smooth, canvas, put, sparkle  # noqa: F401
+from scene_pg56_common import SVG, A, S, f, smooth, sparkle
 
 DARK = "#3a1e0e"
 DARKWOOD = ("#8a5028", "#5a3018", "#3a1e0e")
@@ -151,68 +150,6 @@ def zoom_panel(lib, name, flag, backdrop, puzzle, puzzle_at, exit_at):
     return lib.add_symbol(name, 2, [("backdrop", items), ("puzzle", [pz]), ("exit", [ex])], cls="ZoomPanel")
 
 
-# ---------------------------------------------------------------- solving (for the checks)
-def solve_slide(paths, start, misplaced, limit=600000, weight=1.0):
-    """moves (from hole, to hole) that bring the pieces of `start` (hole -> piece, 0 free) home,
-    each move one piece sliding to a free neighbouring hole: A* with misplaced(state) (pieces off
-    their places) as the estimate (weighted: faster, not always the shortest), done when it is 0.
-    None when the search gives up."""
-    import heapq
-    holes = sorted(paths)
-    idx = {h: i for i, h in enumerate(holes)}
-    s0 = tuple(start.get(h, 0) for h in holes)
-
-    def est(st):
-        return misplaced(dict(zip(holes, st)))
-    back = {s0: None}
-    g = {s0: 0}
-    heap = [(weight * est(s0), 0, s0)]
-    while heap:
-        _, cost, st = heapq.heappop(heap)
-        if cost > g[st]:
-            continue
-        if est(st) == 0:
-            moves = []
-            while back[st]:
-                st, mv = back[st]
-                moves.append(mv)
-            return moves[::-1]
-        if len(g) > limit:
-            return None
-        for a in holes:
-            pa = st[idx[a]]
-            if not pa:
-                continue
-            for b in paths[a]:
-                if st[idx[b]]:
-                    continue
-                nl = list(st)
-                nl[idx[a]], nl[idx[b]] = 0, pa
-                nt = tuple(nl)
-                if nt not in g or g[nt] > cost + 1:
-                    g[nt] = cost + 1
-                    back[nt] = (st, (a, b))
-                    heapq.heappush(heap, (cost + 1 + weight * est(nt), cost + 1, nt))
-    return None
-
-
 def glint(s, x, y, r):
     sparkle(s, x, y, r)
     s.circle(x, y, r * 0.22, "#ffffff")
-
-
-def ring_d(x, y, r0, r1):
-    """an annulus"""
-    return circ_d(x, y, r1) + f"M{f(x - r0)} {f(y)}a{f(r0)} {f(r0)} 0 1 1 {f(2 * r0)} 0a{f(r0)} {f(r0)} 0 1 1 {f(-2 * r0)} 0Z"
-
-
-def tween_keys(frames, **props):
-    """keys at the given frames, each holding the props' values at that index"""
-    out = []
-    for i, fr in enumerate(frames):
-        out.append((fr, {k: v[i] for k, v in props.items()}, None))
-    return out
-
-
-def deg(a):
-    return math.radians(a)

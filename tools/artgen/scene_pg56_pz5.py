@@ -4,10 +4,9 @@ pz40) and the pond keeper's box (pz1, six dials); and the pond board picture (Vi
 import math
 import random
 
-from scene_pg56_common import (SVG, A, S, f, smooth, canvas, put, at, pebble, hibiscus, chilli, carved_digits,
-                               sparkle, dots_d)
-from scene_pg56_puzzles import (rrect_d, circ_d, ell_d, rivets, wood_frame, hits, dim_art, clip_of, swap_puzzle,
-                                zoom_panel, glint, GOLD, DARK, TEAL)
+from scene_pg56_common import SVG, A, S, f, canvas, put, at, chilli, carved_digits, dots_d
+from scene_pg56_puzzles import (rrect_d, ell_d, rivets, wood_frame, hits, dim_art, clip_of, swap_puzzle, zoom_panel,
+                                glint)
 
 FOUNTAIN = (532, 318)
 MOUTH = (538, 182)             # the carved fish's open mouth
@@ -15,8 +14,6 @@ BASIN = (532, 245, 40, 6)      # the basin's water: centre, radii
 TAP = (492, 270)               # the socket on the pipe stub
 CLAM = (496, 336)              # middle of the clam's lips
 SHRINE = (12, 318, 92, 112)
-BOARD = (468, 372, 112, 64)
-BOX = (596, 318, 88, 70)
 
 STONE = ("#d8cbb0", "#a29378", "#7d6c56")
 SHRINE_STONE = ("#c4cab0", "#8a9880", "#56624e")
@@ -59,9 +56,10 @@ def tap_art(lib):
             ex = mx + side * (28 + 8 * k) * w
             d += f"M{f(mx + side * 1.5)} {f(my)}C{f(mx + side * 3)} {f(my - top)} {f(mx + side * 20 * w)} {f(my - top - 4)} {f(ex)} {f(my + 20)}"
             d += f"Q{f(ex + side * 4)} {f(my + 40)} {f(ex + side * 6)} {f(my + 58)}"
-    s.path(d, stroke="#3a9ab8", sw=4.4, extra=' stroke-opacity="0.55"')
-    s.path(d, stroke="#dff8ff", sw=2, extra=' stroke-opacity="0.9"')
-    s.path(f"M{f(mx - 2)} {f(my + 2)}L{f(mx)} {f(my - 24)}L{f(mx + 2)} {f(my + 2)}Z", "#ffffff", 0.85)
+    s.path(d, stroke="#3a9ab8", sw=6.5, extra=' stroke-opacity="0.5"')
+    s.path(d, stroke="#dff8ff", sw=3, extra=' stroke-opacity="0.95"')
+    s.path(f"M{f(mx - 4)} {f(my + 2)}Q{f(mx - 3)} {f(my - 16)} {f(mx)} {f(my - 30)}Q{f(mx + 3)} {f(my - 16)} {f(mx + 4)} {f(my + 2)}Z", "#ffffff", 0.9)
+    s.path(f"M{f(mx - 6)} {f(my - 26)}Q{f(mx)} {f(my - 36)} {f(mx + 6)} {f(my - 26)}", stroke="#ffffff", sw=2.4, extra=' stroke-opacity="0.8"')
     drops = ""
     rnd = random.Random(4)
     for i in range(12):
@@ -352,7 +350,7 @@ PATHS = {k: sorted(j for j, (cj, rj) in CELL.items() if abs(cj - c) + abs(rj - r
 WHITE_HOLES = set(range(1, 14))
 BLACK_HOLES = set(range(14, 22))
 # How the stones lie when the player first sees them: W white, B black, . free (rows as in GRID).
-START = ["_BWWB", "WWBWW", "BW.WW", "WBWB.", "BWBW_"]
+START = ["_WBWW", "WWWBW", "BW.WB", "WBWB.", "BWWB_"]
 
 
 def start_colours():
@@ -372,10 +370,6 @@ def start_pieces():
     whites = [h for h in sorted(col) if col[h] == 1]
     blacks = [h for h in sorted(col) if col[h] == 2]
     return {k + 1: h for k, h in enumerate(whites)} | {14 + k: h for k, h in enumerate(blacks)}
-
-
-def misplaced(state):
-    return sum(1 for h, c in state.items() if (c == 1 and h not in WHITE_HOLES) or (c == 2 and h not in BLACK_HOLES))
 
 
 PZ = {"spacing": 64, "cx": 345, "cy": 254}
@@ -498,18 +492,20 @@ def tab_xy(c, r):
 
 
 def tablet(s, colours):
+    """the board's stone tablet in the scene, in perspective, with its stones on it"""
     tl, tr, bl, br, th = TAB["tl"], TAB["tr"], TAB["bl"], TAB["br"], TAB["thick"]
     s.path(f"M{bl[0]} {bl[1]}L{br[0]} {br[1]}L{br[0] - 1} {br[1] + th}L{bl[0] + 1} {bl[1] + th}Z",
-           s.lin([(0, "#a29378"), (100, "#6d5c46")]), stroke="#5e5040", sw=1)
+           s.lin([(0, "#7a8670"), (100, "#4a5642")]), stroke="#2e3828", sw=1)
     s.path(f"M{tl[0]} {tl[1]}L{tr[0]} {tr[1]}L{br[0]} {br[1]}L{bl[0]} {bl[1]}Z",
-           s.lin([(0, "#e8dcc0"), (100, "#bcac8c")], 0, 0, 30, 100), stroke="#6d5c46", sw=1.2)
+           s.lin([(0, "#c4cab0"), (100, "#8a9880")], 0, 0, 30, 100), stroke="#3e4836", sw=1.2)
     g = grooves_d(lambda k: tab_xy(*CELL[k]))
-    s.path(g, stroke="#7d6c56", sw=2.2)
-    s.path(f"M{tl[0] + 3} {tl[1] + 1.5}L{tr[0] - 3} {tr[1] + 1.5}", stroke="#ffffff", sw=1.2, extra=' stroke-opacity="0.6"')
+    s.path(g, stroke="#3e4836", sw=2.2)
+    s.path(f"M{tl[0] + 3} {tl[1] + 1.5}L{tr[0] - 3} {tr[1] + 1.5}", stroke="#ffffff", sw=1.2, extra=' stroke-opacity="0.5"')
+    s.path(f"M{bl[0] + 4} {bl[1] - 3}Q{bl[0] + 14} {bl[1] - 10} {bl[0] + 26} {bl[1] - 1}Z", "#8fb85a", 0.8)
     for k, (c, r) in CELL.items():
         x, y = tab_xy(c, r)
         rr = 3.3 + r * 0.25
-        s.ellipse(x, y, rr, rr * 0.7, "#5e5040")
+        s.ellipse(x, y, rr, rr * 0.7, "#2e3828")
         if colours.get(k):
             stone(s, x, y - rr * 0.25, rr * 0.9, colours[k] == 1, shadow=False)
 
@@ -615,6 +611,11 @@ KB = (610, 670, 336, 364)     # x0, x1, top of the body, its foot on the stump
 LID_HINGE = 334
 
 
+def KNOB(k):
+    """where the k-th (from 0) knob of the box's lock sits"""
+    return KB[0] + 9.5 + k * 8.2, KB[2] + 11.5
+
+
 def keeper_body(s, open_=False):
     x0, x1, top, foot = KB
     cx = (x0 + x1) / 2
@@ -625,11 +626,12 @@ def keeper_body(s, open_=False):
         s.path(f"M{x0 + 5} {LID_HINGE + 1}L{x1 - 5} {LID_HINGE + 1}L{x1 - 6} {top + 3}L{x0 + 6} {top + 3}Z", "#2a1a0e")
     s.rect(x0, top, x1 - x0, foot - top, g, rx=3, stroke="#0f3a38", sw=1.4)
     s.rect(x0 + 4, top + 4, x1 - x0 - 8, foot - top - 8, "#f6ecd0", rx=2, stroke="#b89a5a", sw=1)
-    # the row of six little number windows of its lock
+    # the six bronze knobs of its lock on a dark strip
+    s.rect(x0 + 5, top + 6.5, x1 - x0 - 10, 10, "#2a1a0e", rx=5)
     for k in range(6):
-        wx = x0 + 9 + k * 7.4
-        s.rect(wx - 2.6, top + 8, 5.2, 7, "#2a1a0e", rx=1)
-        s.rect(wx - 1.8, top + 9, 3.6, 5, "#fff8e0", rx=0.8)
+        wx, wy = KNOB(k)
+        s.circle(wx, wy, 3.4, s.rad([(0, BRONZE[0]), (100, BRONZE[2])], 35, 30, 70), stroke="#4a2a10", sw=0.8)
+        s.path(f"M{f(wx)} {f(wy - 3)}V{f(wy - 1)}", stroke="#4a2a10", sw=1)
     # a painted tortoise and a chilli, as on the keeper's card
     s.path(f"M{x0 + 10} {foot - 7}Q{x0 + 10} {foot - 15} {x0 + 18} {foot - 15}Q{x0 + 26} {foot - 15} {x0 + 26} {foot - 7}Z", "#5aa848",
            stroke="#2f6a2a", sw=0.8)
@@ -681,7 +683,7 @@ def keeper(lib):
     s.circle(6, 6, 2.2, "#ffe27a")
     lit = put(lib, "pg5_kbox_lit", s, pivot=(6, 6))
     chil = (cx + 2, LID_HINGE - 6)
-    lights = [at(lit, x=x0 + 9 + k * 7.4, y=top + 11.5, frm=2 + k, to=9, scale=0.3, alpha=1,
+    lights = [at(lit, x=KNOB(k)[0], y=KNOB(k)[1], frm=2 + k, to=9, scale=0.3, alpha=1,
                  keys=[(3 + k, {"scale": 1.4}, "out"), (9, {"scale": 1, "alpha": 0}, None)]) for k in range(6)]
     layers = [
         ("body", [at(shut_body, frm=1, to=9), at(open_body, frm=10, to=N)]),

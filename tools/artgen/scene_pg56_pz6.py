@@ -5,8 +5,8 @@ import math
 import random
 
 from scene_pg56_common import SVG, A, S, f, smooth, canvas, put, at, leaf, dots_d, chilli
-from scene_pg56_puzzles import (rrect_d, circ_d, ell_d, rivets, wood_frame, hits, dim_art, clip_of, swap_puzzle,
-                                zoom_panel, glint, zigzag, GOLD, DARK, TEAL)
+from scene_pg56_puzzles import (rrect_d, ell_d, wood_frame, hits, dim_art, clip_of, swap_puzzle, zoom_panel, glint,
+                                zigzag, GOLD, DARK, TEAL)
 
 POT_RIM = (84, 166, 31, 6)     # the iron pot's mouth on the oven: centre, radii
 LID_REST = (122, 344, -12)     # where the lid comes to rest on the floor: x, y, rotation
@@ -366,13 +366,13 @@ def view10(lib):
     s.path(d, stroke="#a8844a", sw=2.6)
     s.path(rrect_d(x0 + 6, y0 + 10, x1 - x0, y1 - y0, 10), "#3a1e0e", 0.28)
     s.path(rrect_d(x0, y0, x1 - x0, y1 - y0, 10), s.lin([(0, "#f4dca0"), (100, "#d8b070")], 0, 0, 100, 100), stroke="#8a6a3a", sw=2.4)
-    # the weave: a checker of light and dark strips
-    d = ""
-    for r in range(int((y1 - y0) / 14)):
-        for c in range(int((x1 - x0) / 14)):
-            if (r + c) % 2 == 0:
-                d += f"M{f(x0 + c * 14 + 1)} {f(y0 + r * 14 + 1)}h13v13h-13Z"
-    s.path(d, "#c8a062", 0.45)
+    # the weave: strips across passing over and under the upright ones
+    d = "".join(f"M{f(x)} {f(y0 + 3)}V{f(y1 - 3)}" for x in range(int(x0) + 8, int(x1) - 3, 10))
+    s.path(d, stroke="#b08a4a", sw=1, extra=' stroke-opacity="0.55"')
+    for r, y in enumerate(range(int(y0) + 9, int(y1) - 4, 10)):
+        s.path(f"M{f(x0 + 3)} {y}H{f(x1 - 3)}", stroke="#fbe8b8", sw=7,
+               extra=f' stroke-linecap="butt" stroke-dasharray="10 10" stroke-dashoffset="{5 + (r % 2) * 10}" stroke-opacity="0.8"')
+        s.path(f"M{f(x0 + 3)} {y + 4}H{f(x1 - 3)}", stroke="#b08a4a", sw=0.8, extra=' stroke-opacity="0.45"')
     # teal bands at top and bottom, as the mat has them
     for yy in (y0 + 12, y1 - 26):
         s.rect(x0 + 8, yy, x1 - x0 - 16, 14, TEAL, op=0.9)
@@ -394,7 +394,7 @@ def view10(lib):
         s.path(ell_d(x, y, 21, 21), stroke="#d0553a", sw=1.6, extra=' stroke-dasharray="3 3"')
     for h, k in home.items():
         x, y = pos(h)
-        jar(s, k, x, y + 16, 0.74)
+        jar(s, k, x, y + 17, 0.82)
     s.end()
     art = lib.add_art("pg6_view10", s, ox=280, oy=190)
     return lib.add_symbol("View_10", 1, [("view", [A(art)])])

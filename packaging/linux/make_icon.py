@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Draws the application icon, packaging/linux/tobrisen.png (256 x 256, transparent corners):
+the title's dusk sky on a rounded square with the intro's mask medallion on it.
+
+    python3 packaging/linux/make_icon.py build/svgpreview
+
+svgpreview rasterises the icon as the game rasterises its art, over a flat colour; two renders,
+over black and over white, give back each pixel's colour and coverage."""
+import os
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+SIZE = 256
+
+
+def icon_svg():
+    logo = open(os.path.join(ROOT, "assets/art/intro_logo.svg")).read()
+    inner = re.sub(r"^<svg[^>]*>|</svg>\s*$", "", logo.strip())
+    stars = "".join(
+        f'<circle cx="{x}" cy="{y}" r="{r}" fill="#fff6d0" fill-opacity="{a}"/>'
+        for x, y, r, a in [(38, 40, 2.2, 0.9), (214, 34, 1.8, 0.8), (226, 92, 1.4, 0.7), (26, 112, 1.5, 0.6),
+                           (64, 22, 1.2, 0.6), (190, 18, 1.3, 0.7)])
+    k = 0.86 * SIZE / 180  # the medallion's 180-unit drawing fills most of the square
+    off = (SIZE - 180 * k) / 2
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" viewBox="0 0 {SIZE} {SIZE}">'
+            '<defs><linearGradient id="dusk" x1="0%" y1="0%" x2="0%" y2="100%">'
+            '<stop offset="0%" stop-color="#2b2456"/><stop offset="45%" stop-color="#54316c"/>'
+            '<stop offset="75%" stop-color="#b0506e"/><stop offset="100%" stop-color="#ef8a5a"/>'
+            '</linearGradient></defs>'
+            f'<rect x="8" y="8" width="{SIZE - 16}" height="{SIZE - 16}" rx="46" ry="46" fill="url(#dusk)"/>'
+            f'{stars}<g transform="translate({off:.2f} {off:.2f}) scale({k:.4f})">{inner}</g></svg>')
+
+
+def read_png(path):
+    """The RGB(A) rows of an 8-bit, non-interlaced PNG, as lists of (r, g, b)."""
+    data = open(path, "rb").read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
+    pos, idat, width, height, channels = 8, b"", 0, 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert depth == 8 and interlace == 0 and colour in (2, 6), (depth, colour, interlace)
+            channels = 3 if colour == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw, stride = zlib.decompress(idat), width * channels
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b, c = prev[i], prev[i - channels] if i >= channels else 0
+            if f == 1:
+                line[i] = (line[i] + a) & 255
+            elif f == 2:
+                line[i] = (line[i] + b) & 255
+            elif f == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
+        prev = line
+    return rows
+
+
+def write_png(path, rows):
+    raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in rows)
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 6, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def main():
+    svgpreview = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build/svgpreview")
+    with tempfile.TemporaryDirectory() as tmp:
+        svg = os.path.join(tmp, "icon.svg")
+        open(svg, "w").write(icon_svg())
+        renders = []
+        for bg in ("#000000", "#ffffff"):
+            out = os.path.join(tmp, bg[1:] + ".png")
+            subprocess.run([svgpreview, svg, out, str(SIZE), str(SIZE), "--bg", bg], check=True,
+                           stdout=subprocess.DEVNULL)
+            renders.append(read_png(out))
+    rows = []
+    for on_black, on_white in zip(*renders):
+        row = []
+        for k, w in zip(on_black, on_white):
+            alpha = max(0, min(255, 255 - max(w[i] - k[i] for i in range(3))))
+            colour = tuple(min(255, round(k[i] * 255 / alpha)) if alpha else 0 for i in range(3))
+            row.append(colour + (alpha,))
+        rows.append(row)
+    write_png(os.path.join(HERE, "tobrisen.png"), rows)
+    print("wrote", os.path.join(HERE, "tobrisen.png"))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,260 @@
+// The browser version end to end in headless Chromium: the intro plays, a new game starts, the
+// fish in the village square is collected, and after a reload the title's continue button brings
+// it back into the inventory column. Taps are real mouse and touch input on the page; the game's
+// state is read with window.tobrisenDump(); what the player sees is read from page screenshots
+// and compared with the desktop game's own drawing of the same moment (build/tobrisen, headless).
+//
+// Run by tests/web/run.sh (./test). Settings: CHROMIUM (default: chromium on PATH),
+// TOBRISEN_WEB_SITE (build/web/site), TOBRISEN_BINARY (build/tobrisen).
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { serve } from '../../packaging/web/serve.mjs';
+
+const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const SITE = process.env.TOBRISEN_WEB_SITE || join(ROOT, 'build/web/site');
+const DESKTOP = process.env.TOBRISEN_BINARY || join(ROOT, 'build/tobrisen');
+const STAGE = { width: 800, height: 480 };
+// Not the stage's shape: the stage is stretched in width and height independently.
+const VIEW = { width: 1000, height: 500 };
+const DEADLINE = 30000;  // ms for any one thing the game is waited for
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+}
+
+let server, url, browser, reference;
+
+// The desktop game's drawing of the title and of the fish held, at the page's size.
+function desktopReference() {
+  const dir = mkdtempSync(join(tmpdir(), 'tobrisen-web-'));
+  const script = join(dir, 'reference.tob');
+  writeFileSync(script, [
+    'wait 7500', 'screenshot title.png',
+    'tap Playgame1', 'wait 3500', 'tap conshet.con', 'wait 1300', 'tap Playgame2', 'wait 20',
+    'tap gameMc.p_29.obj', 'wait 1500', 'expect inventory i29', 'screenshot held.png', ''].join('\n'));
+  execFileSync(DESKTOP, ['--headless', '--ads', 'house', '--script', script, '--out', dir, '--store', join(dir, 'store.db'),
+    '--size', `${VIEW.width}x${VIEW.height}`], { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' }, stdio: 'pipe' });
+  return { title: readFileSync(join(dir, 'title.png')), held: readFileSync(join(dir, 'held.png')) };
+}
+
+before(async () => {
+  assert.ok(existsSync(join(SITE, 'tobrisen.wasm')), `no browser build in ${SITE} (./web builds it)`);
+  assert.ok(existsSync(DESKTOP), `no desktop game at ${DESKTOP} (./test builds it)`);
+  reference = desktopReference();
+  ({ server, url } = await serve(SITE, 0));
+  browser = await chromium.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    // The machine's closed network refuses Chromium's own background connections; the autoplay
+    // setting is a normal browser's: no sound before the player's first tap.
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--autoplay-policy=document-user-activation-required'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+async function openPage(context) {
+  const page = await context.newPage();
+  page.traces = [];
+  page.on('console', (m) => page.traces.push(m.text()));
+  page.on('pageerror', (e) => page.traces.push(`page error: ${e.message}`));
+  await page.goto(url);
+  await page.waitForFunction(() => window.tobrisenDump?.() != null, null, { timeout: DEADLINE });
+  return page;
+}
+
+const dump = (page) => page.evaluate(() => window.tobrisenDump());
+
+// Waits until the dump satisfies `check` (a function of the dump, run in the page).
+async function waitForState(page, check, arg) {
+  await page.waitForFunction(`(${check})(window.tobrisenDump(), ${JSON.stringify(arg ?? null)})`, null, { timeout: DEADLINE });
+}
+
+// The tree entry of a driver PATH: names from the root joined by dots, `#Class` for the topmost
+// child of that class (docs/scripting.md).
+function find(tree, path) {
+  let node = tree;
+  for (const segment of path.split('.')) {
+    const kids = node?.children ?? [];
+    node = segment.startsWith('#') ? kids.filter((c) => c.class === segment.slice(1)).at(-1)
+                                   : kids.find((c) => c.name === segment);
+  }
+  assert.ok(node, `nothing at ${path}`);
+  return node;
+}
+
+// The page position of the centre of an object, the stage being stretched over the view.
+async function spot(page, path) {
+  const b = find((await dump(page)).tree, path).bounds;
+  return { x: (b.x + b.w / 2) * VIEW.width / STAGE.width, y: (b.y + b.h / 2) * VIEW.height / STAGE.height };
+}
+
+async function click(page, path) {
+  const p = await spot(page, path);
+  await page.mouse.click(p.x, p.y);
+}
+
+async function tapFinger(page, path) {
+  const p = await spot(page, path);
+  await page.touchscreen.tap(p.x, p.y);
+}
+
+// A finger put down on one object, moved in steps onto another, and lifted there.
+async function dragFinger(page, from, to) {
+  const [a, b] = [await spot(page, from), await spot(page, to)];
+  const cdp = await page.context().newCDPSession(page);
+  const touch = (type, p) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: p ? [{ x: p.x, y: p.y, id: 1 }] : [] });
+  await touch('touchStart', a);
+  for (let k = 1; k <= 8; ++k) await touch('touchMove', { x: a.x + (b.x - a.x) * k / 8, y: a.y + (b.y - a.y) * k / 8 });
+  await touch('touchEnd');
+  await cdp.detach();
+}
+
+// How far two PNG pictures of the same size differ inside a rectangle of pixels: the mean
+// difference per colour channel (0..255) and the share of pixels off by more than 48 in a channel.
+async function difference(page, pngA, pngB, rect = { x: 0, y: 0, w: VIEW.width, h: VIEW.height }) {
+  if (process.env.SHOTS) { const n = (difference.n = (difference.n || 0) + 1); writeFileSync(`${process.env.SHOTS}/${n}a.png`, pngA); writeFileSync(`${process.env.SHOTS}/${n}b.png`, pngB); console.log('rect', n, JSON.stringify(rect)); }
+  const helper = await page.context().newPage();
+  try {
+    return await helper.evaluate(async ([a, b, r]) => {
+      const pixels = async (b64) => {
+        const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${b64}`)).blob());
+        const c = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+        c.drawImage(bitmap, 0, 0);
+        return { size: [bitmap.width, bitmap.height], data: c.getImageData(r.x, r.y, r.w, r.h).data };
+      };
+      const [pa, pb] = [await pixels(a), await pixels(b)];
+      if (pa.size.join() !== pb.size.join()) return { sizes: [pa.size, pb.size] };
+      let sum = 0, off = 0;
+      for (let i = 0; i < pa.data.length; i += 4) {
+        let worst = 0;
+        for (let c = 0; c < 3; ++c) {
+          const d = Math.abs(pa.data[i + c] - pb.data[i + c]);
+          sum += d;
+          worst = Math.max(worst, d);
+        }
+        if (worst > 48) ++off;
+      }
+      const n = pa.data.length / 4;
+      return { mean: sum / (3 * n), off: off / n };
+    }, [pngA.toString('base64'), pngB.toString('base64'), rect]);
+  } finally {
+    await helper.close();
+  }
+}
+
+// The rectangle of page pixels that an object covers.
+async function pixelsOf(page, path) {
+  const b = find((await dump(page)).tree, path).bounds;
+  const sx = VIEW.width / STAGE.width, sy = VIEW.height / STAGE.height;
+  const x = Math.max(0, Math.floor(b.x * sx)), y = Math.max(0, Math.floor(b.y * sy));
+  return { x, y, w: Math.min(VIEW.width - x, Math.ceil(b.w * sx)), h: Math.min(VIEW.height - y, Math.ceil(b.h * sy)) };
+}
+
+const soundState = (page) => page.evaluate(() => window.Module?.SDL2?.audioContext?.state);
+
+test('a game started in the browser is continued after a reload, the fish still held', async (t) => {
+  const context = await browser.newContext({ viewport: VIEW, hasTouch: true });
+  try {
+    const page = await openPage(context);
+
+    await t.test('the intro plays into the title, drawn over the whole window as on the desktop', async () => {
+      await waitForState(page, (d) => d.root.label === 'start' && d.time >= 7500);
+      const canvas = await page.locator('#canvas').boundingBox();
+      assert.deepEqual(canvas, { x: 0, y: 0, ...VIEW });
+      const shot = await page.screenshot();
+      const diff = await difference(page, shot, reference.title);
+      assert.ok(diff.mean < 6 && diff.off < 0.03, `the title differs from the desktop's: ${JSON.stringify(diff)}`);
+      assert.equal(find((await dump(page)).tree, 'continuebtn').visible, false);
+    });
+
+    await t.test('a finger tap starts a new game, and the sound with it', async () => {
+      assert.equal(await soundState(page), 'suspended');
+      await tapFinger(page, 'Playgame1');
+      await waitForState(page, (d) => d.root.label === 'inst');
+      await page.waitForFunction(() => window.Module.SDL2.audioContext.state === 'running', null, { timeout: DEADLINE });
+      await waitForState(page, (d, t0) => d.time >= t0 + 3500, (await dump(page)).time);
+      await click(page, 'conshet.con');
+      await waitForState(page, (d, t0) => d.time >= t0 + 1300, (await dump(page)).time);
+      await click(page, 'Playgame2');
+      await waitForState(page, (d) => d.game?.label === 'pg1' && d.store.saved === 'saved');
+    });
+
+    let emptySlot;
+    await t.test('a click on the fish collects it into the inventory column', async () => {
+      const slot = await pixelsOf(page, 'gameMc.inventary');
+      emptySlot = await page.screenshot();
+      await click(page, 'gameMc.p_29.obj');
+      await waitForState(page, (d) => d.inventory.join() === 'i29' && !d.locked);
+      const d = await dump(page);
+      assert.equal(d.store.t29, true);
+      assert.equal(d.store.i29, true);
+      const held = await page.screenshot();
+      assert.ok((await difference(page, held, emptySlot, slot)).mean > 3, 'the inventory column did not change');
+      const diff = await difference(page, held, reference.held, slot);
+      assert.ok(diff.mean < 6 && diff.off < 0.03, `the inventory column differs from the desktop's: ${JSON.stringify(diff)}`);
+    });
+
+    await t.test('after a reload the title offers to continue, and the fish is held again', async () => {
+      assert.equal(await page.evaluate(() => localStorage.getItem('tobrisen:i29')), 'true');
+      await page.reload();
+      await page.waitForFunction(() => window.tobrisenDump?.() != null, null, { timeout: DEADLINE });
+      await waitForState(page, (d) => d.root.label === 'start' && d.time >= 7500);
+      assert.equal(find((await dump(page)).tree, 'continuebtn').visible, true);
+      await click(page, 'continuebtn');
+      await waitForState(page, (d) => d.root.label === 'inst' && d.flags.includes('t29'));
+      await waitForState(page, (d, t0) => d.time >= t0 + 3500, (await dump(page)).time);
+      await click(page, 'conshet.con');
+      await waitForState(page, (d, t0) => d.time >= t0 + 1300, (await dump(page)).time);
+      await click(page, 'Playgame2');
+      await waitForState(page, (d) => d.game?.label === 'pg1' && d.inventory.join() === 'i29');
+      assert.equal(find((await dump(page)).tree, 'gameMc.p_29.obj').visible, false);
+      const slot = await pixelsOf(page, 'gameMc.inventary');
+      const diff = await difference(page, await page.screenshot(), reference.held, slot);
+      assert.ok(diff.mean < 6 && diff.off < 0.03, `the inventory column differs from the desktop's: ${JSON.stringify(diff)}`);
+    });
+
+    await t.test('a finger drag hangs the fish on the drying rack', async () => {
+      await dragFinger(page, 'gameMc.inventary.i29', 'gameMc.fishes.obj29');
+      await waitForState(page, (d) => d.flags.includes('h29') && d.store.h29 === true && !d.inventory.includes('i29'));
+    });
+
+    assert.deepEqual(page.traces.filter((l) => l.startsWith('page error')), []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a browser that refuses to store progress, or holds a damaged entry, still plays', async () => {
+  const context = await browser.newContext({ viewport: VIEW });
+  try {
+    await context.addInitScript(() => {
+      localStorage.setItem('tobrisen:t29', '{damaged');
+      Storage.prototype.setItem = () => { throw new DOMException('the quota is used up', 'QuotaExceededError'); };
+    });
+    const page = await openPage(context);
+    await waitForState(page, (d) => d.root.label === 'start' && d.time >= 7500);
+    await click(page, 'Playgame1');
+    await waitForState(page, (d) => d.root.label === 'inst');
+    await waitForState(page, (d, t0) => d.time >= t0 + 3500, (await dump(page)).time);
+    await click(page, 'conshet.con');
+    await waitForState(page, (d, t0) => d.time >= t0 + 1300, (await dump(page)).time);
+    await click(page, 'Playgame2');
+    await waitForState(page, (d) => d.game?.label === 'pg1' && d.store.saved === 'saved');
+    assert.ok(page.traces.some((l) => l.includes("key 't29' in localStorage holds neither a Boolean nor a text")), page.traces.join('\n'));
+    assert.ok(page.traces.some((l) => l.includes('refused to store progress (QuotaExceededError')), page.traces.join('\n'));
+  } finally {
+    await context.close();
+  }
+});
