@@ -195,8 +195,10 @@ test('a game started in the browser is continued after a reload, the fish still 
     await t.test('a click on the fish collects it into the inventory column', async () => {
       const slot = await pixelsOf(page, 'gameMc.inventary');
       emptySlot = await page.screenshot();
+      const tapped = (await dump(page)).time;
       await click(page, 'gameMc.p_29.obj');
-      await waitForState(page, (d) => d.inventory.join() === 'i29' && !d.locked);
+      // The fish flies into the column and shows there once its flight has ended.
+      await waitForState(page, (d, t0) => d.inventory.join() === 'i29' && !d.locked && d.time >= t0 + 1500, tapped);
       const d = await dump(page);
       assert.equal(d.store.t29, true);
       assert.equal(d.store.i29, true);

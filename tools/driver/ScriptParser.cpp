@@ -120,9 +120,15 @@ bool ScriptParser::parseLine(const std::string& line, int lineNumber, ScriptComm
     case ScriptCommand::Kind::Leave:
       if (args != 0) return usage("nothing");
       return true;
-    case ScriptCommand::Kind::Drag:
-      if (args != 2 && args != 3) return usage("PATH and then PATH or X Y");
-      return readAim(t, 1, 1, out.at, error) && readAim(t, 2, args - 1, out.to, error);
+    case ScriptCommand::Kind::Drag: {
+      // From a PATH or a point X Y, to a PATH or a point X Y.
+      if (args < 2 || args > 4) return usage("PATH or X Y, and then PATH or X Y");
+      std::size_t from = number(t[1].text) ? 2 : 1;
+      if (from + 1 > args) return usage("PATH or X Y, and then PATH or X Y");
+      std::size_t rest = args - from;
+      if (rest != 1 && rest != 2) return usage("PATH or X Y, and then PATH or X Y");
+      return readAim(t, 1, from, out.at, error) && readAim(t, 1 + from, rest, out.to, error);
+    }
     case ScriptCommand::Kind::Reveal:
       if (args != 3) return usage("PATH, the PATH that scrolls up and the PATH that scrolls down");
       return readAim(t, 1, 1, out.at, error) && readAim(t, 2, 1, out.up, error) && readAim(t, 3, 1, out.down, error);
