@@ -76,6 +76,11 @@ def main():
                 "(headless, software renderer, 800 x 480).\n\n")
         for name, title in shots:
             f.write(f"## {title}\n\n![{title}](screens/{name}.png)\n\n")
+        # Taken by hand in a window (a served feed, the house advertisement on schedule).
+        for name, title in (("title-with-panel", "The title screen with the more-games panel filled from a feed"),
+                            ("interstitial", "A full-screen house advertisement")):
+            if os.path.exists(os.path.join(OUT, name + ".png")):
+                f.write(f"## {title}\n\n![{title}](screens/{name}.png)\n\n")
     print(f"screens: {len(shots)} pictures in docs/screens/")
 
 

@@ -64,13 +64,22 @@ after(async () => {
   server?.close();
 });
 
+// Loads the page (or loads it again) and waits until the game runs. Nothing is evaluated in the
+// page before the game has opened its sound: the test driver's calls count as the player's
+// activation, which would let the sound start without a tap.
+async function load(page, how = () => page.goto(url)) {
+  const started = page.waitForEvent('console', { predicate: (m) => m.text().includes('renderer: '), timeout: DEADLINE });
+  await how();
+  await started;
+  await page.waitForFunction(() => window.tobrisenDump?.() != null, null, { timeout: DEADLINE });
+}
+
 async function openPage(context) {
   const page = await context.newPage();
   page.traces = [];
   page.on('console', (m) => page.traces.push(m.text()));
   page.on('pageerror', (e) => page.traces.push(`page error: ${e.message}`));
-  await page.goto(url);
-  await page.waitForFunction(() => window.tobrisenDump?.() != null, null, { timeout: DEADLINE });
+  await load(page);
   return page;
 }
 
@@ -210,8 +219,7 @@ test('a game started in the browser is continued after a reload, the fish still 
 
     await t.test('after a reload the title offers to continue, and the fish is held again', async () => {
       assert.equal(await page.evaluate(() => localStorage.getItem('tobrisen:i29')), 'true');
-      await page.reload();
-      await page.waitForFunction(() => window.tobrisenDump?.() != null, null, { timeout: DEADLINE });
+      await load(page, () => page.reload());
       await waitForState(page, (d) => d.root.label === 'start' && d.time >= 7500);
       assert.equal(find((await dump(page)).tree, 'continuebtn').visible, true);
       await click(page, 'continuebtn');
