@@ -157,8 +157,12 @@ SqliteStore::Outcome SqliteStore::classify(int rc) {
     case SQLITE_SCHEMA:
     case SQLITE_MISMATCH:
     case SQLITE_CONSTRAINT:
+    // A size field of a damaged file can ask for more than SQLite ever allocates; opening a
+    // store this small meets no real shortage of memory.
+    case SQLITE_NOMEM:
+    case SQLITE_TOOBIG:
       return Outcome::Damaged;
-    default:  // read-only, cannot open, locked, I/O error, disk full, out of memory
+    default:  // read-only, cannot open, locked, I/O error, disk full
       return Outcome::Unwritable;
   }
 }

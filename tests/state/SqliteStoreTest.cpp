@@ -270,6 +270,9 @@ TEST_F(SqliteStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreWorks) {
       {"a new file whose table has other columns", otherLayout("CREATE TABLE kv (x);")},
       // SQLite reads such a file but never writes it.
       {"a database whose header says a newer write format", [&] { std::string b = validDatabase(); b[18] = 3; return b; }},
+      // SQLite answers "out of memory" to the size that one of its records claims (kept by the fuzzer).
+      {"a database with a record past any allocation",
+       [] { return readBytes(fs::path(TOBRISEN_TEST_DATA) / "../fuzz/regressions/sqlite_store/size-past-any-allocation.db"); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

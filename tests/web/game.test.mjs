@@ -130,10 +130,12 @@ async function dragFinger(page, from, to) {
   await cdp.detach();
 }
 
-// How far two PNG pictures of the same size differ inside a rectangle of pixels: the mean
-// difference per colour channel (0..255) and the share of pixels off by more than 48 in a channel.
+// How far two PNG pictures of the same size differ inside a rectangle of pixels, where each
+// pixel of `pngA` is matched with the closest pixel within one pixel of its place in `pngB` (the
+// browser's WebGL and the desktop's software renderer may place an edge half a pixel apart):
+// the mean difference per colour channel (0..255) and the share of pixels off by more than 48
+// in a channel.
 async function difference(page, pngA, pngB, rect = { x: 0, y: 0, w: VIEW.width, h: VIEW.height }) {
-  if (process.env.SHOTS) { const n = (difference.n = (difference.n || 0) + 1); writeFileSync(`${process.env.SHOTS}/${n}a.png`, pngA); writeFileSync(`${process.env.SHOTS}/${n}b.png`, pngB); console.log('rect', n, JSON.stringify(rect)); }
   const helper = await page.context().newPage();
   try {
     return await helper.evaluate(async ([a, b, r]) => {
@@ -141,26 +143,51 @@ async function difference(page, pngA, pngB, rect = { x: 0, y: 0, w: VIEW.width, 
         const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${b64}`)).blob());
         const c = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
         c.drawImage(bitmap, 0, 0);
-        return { size: [bitmap.width, bitmap.height], data: c.getImageData(r.x, r.y, r.w, r.h).data };
+        return { w: bitmap.width, h: bitmap.height, data: c.getImageData(0, 0, bitmap.width, bitmap.height).data };
       };
       const [pa, pb] = [await pixels(a), await pixels(b)];
-      if (pa.size.join() !== pb.size.join()) return { sizes: [pa.size, pb.size] };
-      let sum = 0, off = 0;
-      for (let i = 0; i < pa.data.length; i += 4) {
-        let worst = 0;
-        for (let c = 0; c < 3; ++c) {
-          const d = Math.abs(pa.data[i + c] - pb.data[i + c]);
-          sum += d;
-          worst = Math.max(worst, d);
+      if (pa.w !== pb.w || pa.h !== pb.h) return { sizes: [[pa.w, pa.h], [pb.w, pb.h]] };
+      let sum = 0, off = 0, n = 0;
+      for (let y = r.y; y < r.y + r.h; ++y) {
+        for (let x = r.x; x < r.x + r.w; ++x) {
+          const i = 4 * (y * pa.w + x);
+          let best = Infinity, bestWorst = 0;
+          for (let dy = -1; dy <= 1; ++dy) {
+            for (let dx = -1; dx <= 1; ++dx) {
+              const u = x + dx, v = y + dy;
+              if (u < 0 || v < 0 || u >= pb.w || v >= pb.h) continue;
+              const j = 4 * (v * pb.w + u);
+              let d = 0, worst = 0;
+              for (let c = 0; c < 3; ++c) {
+                const e = Math.abs(pa.data[i + c] - pb.data[j + c]);
+                d += e;
+                worst = Math.max(worst, e);
+              }
+              if (d < best) [best, bestWorst] = [d, worst];
+            }
+          }
+          sum += best;
+          if (bestWorst > 48) ++off;
+          ++n;
         }
-        if (worst > 48) ++off;
       }
-      const n = pa.data.length / 4;
       return { mean: sum / (3 * n), off: off / n };
     }, [pngA.toString('base64'), pngB.toString('base64'), rect]);
   } finally {
     await helper.close();
   }
+}
+
+// The same pictures within the renderers' rounding (see difference()).
+async function assertSame(page, pngA, pngB, rect, what) {
+  const diff = await difference(page, pngA, pngB, rect);
+  if (process.env.TOBRISEN_WEB_SHOTS) {
+    const stem = join(process.env.TOBRISEN_WEB_SHOTS, what.replace(/\W+/g, '-'));
+    writeFileSync(`${stem}-browser.png`, pngA);
+    writeFileSync(`${stem}-desktop.png`, pngB);
+  }
+  if (process.env.DEBUGDIFF) console.log(what, JSON.stringify(diff));
+  assert.ok(diff.mean < 3 && diff.off < 0.01, `${what} differs from the desktop's: ${JSON.stringify(diff)}`);
 }
 
 // The rectangle of page pixels that an object covers.
@@ -182,9 +209,7 @@ test('a game started in the browser is continued after a reload, the fish still 
       await waitForState(page, (d) => d.root.label === 'start' && d.time >= 7500);
       const canvas = await page.locator('#canvas').boundingBox();
       assert.deepEqual(canvas, { x: 0, y: 0, ...VIEW });
-      const shot = await page.screenshot();
-      const diff = await difference(page, shot, reference.title);
-      assert.ok(diff.mean < 6 && diff.off < 0.03, `the title differs from the desktop's: ${JSON.stringify(diff)}`);
+      await assertSame(page, await page.screenshot(), reference.title, undefined, 'the title');
       assert.equal(find((await dump(page)).tree, 'continuebtn').visible, false);
     });
 
@@ -212,9 +237,9 @@ test('a game started in the browser is continued after a reload, the fish still 
       assert.equal(d.store.t29, true);
       assert.equal(d.store.i29, true);
       const held = await page.screenshot();
-      assert.ok((await difference(page, held, emptySlot, slot)).mean > 3, 'the inventory column did not change');
-      const diff = await difference(page, held, reference.held, slot);
-      assert.ok(diff.mean < 6 && diff.off < 0.03, `the inventory column differs from the desktop's: ${JSON.stringify(diff)}`);
+      const change = await difference(page, held, emptySlot, slot); if (process.env.DEBUGDIFF) console.log('change', JSON.stringify(change));
+      assert.ok(change.off > 0.02, 'the inventory column did not change');
+      await assertSame(page, held, reference.held, slot, 'the inventory column');
     });
 
     await t.test('after a reload the title offers to continue, and the fish is held again', async () => {
@@ -231,8 +256,7 @@ test('a game started in the browser is continued after a reload, the fish still 
       await waitForState(page, (d) => d.game?.label === 'pg1' && d.inventory.join() === 'i29');
       assert.equal(find((await dump(page)).tree, 'gameMc.p_29.obj').visible, false);
       const slot = await pixelsOf(page, 'gameMc.inventary');
-      const diff = await difference(page, await page.screenshot(), reference.held, slot);
-      assert.ok(diff.mean < 6 && diff.off < 0.03, `the inventory column differs from the desktop's: ${JSON.stringify(diff)}`);
+      await assertSame(page, await page.screenshot(), reference.held, slot, 'the inventory column after the reload');
     });
 
     await t.test('a finger drag hangs the fish on the drying rack', async () => {
