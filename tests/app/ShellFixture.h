@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppRoot.h"
+#include "common/SharedMemoryStore.h"
 #include "engine/MemoryStore.h"
 #include "app/GameClasses.h"
 #include "app/Services.h"
@@ -13,24 +14,13 @@
 
 class ShellFixture : public ::testing::Test {
  protected:
-  // The store outlives each opening of it, as a file on the device does.
-  struct SharedMemoryStore : tob::KeyValueStore {
-    std::shared_ptr<tob::MemoryStore> data;
-    std::optional<tob::StoreValue> read(const std::string& k) const override { return data->read(k); }
-    void write(const std::string& k, const tob::StoreValue& v) override { data->write(k, v); }
-    void clear() override { data->clear(); }
-    void flush() override {}
-    std::map<std::string, tob::StoreValue> all() const override { return data->all(); }
-  };
 
   void SetUp() override {
     library = tob::Library::load(TOBRISEN_ASSETS);
     tob::game::registerGameClasses(classes);
     auto data = disk;
     tob::game::Services::get().openStore = [data] {
-      auto s = std::make_unique<SharedMemoryStore>();
-      s->data = data;
-      return s;
+      return std::make_unique<tobtest::SharedMemoryStore>(data);
     };
     tob::game::Gamevar::resets();
   }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppRoot.h"
+#include "common/SharedMemoryStore.h"
 #include "app/GameClasses.h"
 #include "app/Services.h"
 #include "engine/MemoryStore.h"
@@ -190,20 +191,10 @@ class GameFixture : public ::testing::Test {
     Gamevar::resets();
     Gamevar::timeCount = 0;
     auto data = disk;
-    tob::game::Services::get().openStore = [data] { return std::make_unique<Shared>(data); };
+    tob::game::Services::get().openStore = [data] { return std::make_unique<SharedMemoryStore>(data); };
   }
   void TearDown() override { Gamevar::stageIns.reset(); }
 
-  // The store outlives each opening, as a file does.
-  struct Shared : tob::KeyValueStore {
-    explicit Shared(std::shared_ptr<tob::MemoryStore> d) : data(std::move(d)) {}
-    std::shared_ptr<tob::MemoryStore> data;
-    std::optional<tob::StoreValue> read(const std::string& k) const override { return data->read(k); }
-    void write(const std::string& k, const tob::StoreValue& v) override { data->write(k, v); }
-    void clear() override { data->clear(); }
-    void flush() override {}
-    std::map<std::string, tob::StoreValue> all() const override { return data->all(); }
-  };
 
   // Starts the application on the game page, with play started (the 10 ms start has run).
   tob::game::GameScreen& play() {
