@@ -7,30 +7,10 @@
 namespace tob::game {
 
 void PuzzleHotspot::onCreated() {
-  flag_ = paramString("flag");
-  if (!Gamevar::isFlag(flag_)) {
-    if (runtime()) runtime()->trace("hotspot '" + name() + "' has no solved flag");
-    flag_.clear();
-  }
-  addFrameScript(1, [this] {
-    stop();
-    if (flag_.empty()) return;
-    if (Gamevar::flag(flag_)) {
-      gotoAndStop(lastFrame());
-      return;
-    }
-    if (DisplayObject* hits = child("hits")) {
-      hits->handCursor = true;
-      hits->offAll(EventType::Press);
-      hits->on(EventType::Press, [this](PointerEvent&) { hitsfunc(); });
-    }
-  });
+  readFlag("hotspot");
+  restOrListen("hits", EventType::Press, [this] { hitsfunc(); });
   // The tortoise shrine's door is heavy: input waits while it swings open.
-  if (flag_ == "clickNum4_Corrected") {
-    addFrameScript(2, [] { Gamevar::enablefalse(); });
-    addFrameScript(17, [] { Gamevar::enabletrue(); });
-    addFrameScript(18, [this] { stop(); });
-  }
+  if (flag() == "clickNum4_Corrected") lockWhilePlaying(*this, 17, 18);
 }
 
 void PuzzleHotspot::hitsfunc() {

@@ -3,6 +3,7 @@
 #include "app/AppRoot.h"
 #include "engine/Runtime.h"
 #include "game/GameScreen.h"
+#include "scene/OneShotClip.h"
 #include "state/Gamevar.h"
 
 namespace tob::game {
@@ -24,9 +25,7 @@ void SequencePuzzle::onCreated() {
         b->on(EventType::Press, [this, k](PointerEvent&) { pressfunc(k); });
       }
   });
-  addFrameScript(2, [] { Gamevar::enablefalse(); });
-  addFrameScript(14, [] { Gamevar::enabletrue(); });
-  addFrameScript(15, [this] { stop(); });
+  OneShotClip::lockWhilePlaying(*this, 14, 15);
 }
 
 void SequencePuzzle::pressfunc(int button) {

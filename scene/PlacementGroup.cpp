@@ -1,6 +1,7 @@
 #include "PlacementGroup.h"
 
 #include "app/AppRoot.h"
+#include "OneShotClip.h"
 #include "state/Gamevar.h"
 
 namespace tob::game {
@@ -31,15 +32,8 @@ void PlacementGroup::onCreated() {
     }
     if (completes_ && !members_.empty() && count >= members_.size()) gotoAndStop(lastFrame());
   });
-  if (clue_ || frames_.stop)
-    addFrameScript(2, [this] {
-      if (clue_) AppRoot::record(*this, "Clue" + std::to_string(clue_) + "_Saw", true);
-      if (frames_.stop) Gamevar::enablefalse();
-    });
-  if (frames_.stop) {
-    addFrameScript(frames_.unlock, [] { Gamevar::enabletrue(); });
-    addFrameScript(frames_.stop, [this] { stop(); });
-  }
+  if (clue_) addFrameScript(2, [this] { AppRoot::record(*this, "Clue" + std::to_string(clue_) + "_Saw", true); });
+  if (frames_.stop) OneShotClip::lockWhilePlaying(*this, frames_.unlock, frames_.stop);
 }
 
 }  // namespace tob::game

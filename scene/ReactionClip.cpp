@@ -1,5 +1,6 @@
 #include "ReactionClip.h"
 
+#include "OneShotClip.h"
 #include "state/Gamevar.h"
 
 namespace tob::game {
@@ -21,12 +22,8 @@ void ReactionClip::onCreated() {
     }
   });
   if (frames_.stop) {
-    addFrameScript(2, [] { Gamevar::enablefalse(); });
-    if (frames_.unlock) addFrameScript(frames_.unlock, [] { Gamevar::enabletrue(); });
-    addFrameScript(frames_.stop, [this] {
-      stop();
-      onLastFrame();
-    });
+    OneShotClip::lockWhilePlaying(*this, frames_.unlock, frames_.stop);
+    addFrameScript(frames_.stop, [this] { onLastFrame(); });
   }
 }
 

@@ -16,38 +16,18 @@ int TriggerClip::unlockFrame(const std::string& flag) {
 }
 
 void TriggerClip::onCreated() {
-  flag_ = paramString("flag");
-  if (!Gamevar::isFlag(flag_)) {
-    if (runtime()) runtime()->trace("trigger '" + name() + "' has no fired flag");
-    flag_.clear();
-  }
-  int unlock = unlockFrame(flag_);
+  readFlag("trigger");
+  int unlock = unlockFrame(flag());
   setParam("unlock", unlock);
   setParam("stop", unlock ? unlock + 1 : 0);
-  addFrameScript(1, [this] {
-    stop();
-    if (flag_.empty()) return;
-    if (Gamevar::flag(flag_)) {
-      gotoAndStop(lastFrame());
-      return;
-    }
-    if (DisplayObject* m = child("m")) {
-      m->handCursor = true;
-      m->off(listener_);
-      listener_ = m->on(EventType::Click, [this](PointerEvent&) { puzfun(); });
-    }
-  });
-  if (unlock) {
-    addFrameScript(2, [] { Gamevar::enablefalse(); });
-    addFrameScript(unlock, [] { Gamevar::enabletrue(); });
-    addFrameScript(unlock + 1, [this] { stop(); });
-  }
+  restOrListen("m", EventType::Click, [this] { puzfun(); });
+  if (unlock) lockWhilePlaying(*this, unlock, unlock + 1);
 }
 
 void TriggerClip::puzfun() {
-  Gamevar::flag(flag_) = true;
-  AppRoot::record(*this, flag_, true);
-  if (DisplayObject* m = child("m")) m->off(listener_);
+  Gamevar::flag(flag()) = true;
+  AppRoot::record(*this, flag(), true);
+  stopListening("m");
   gotoAndPlay(2);
 }
 

@@ -3,22 +3,18 @@
 // on it rests on its last frame.
 #include <string>
 
-#include "engine/Clip.h"
+#include "OneShotClip.h"
 
 namespace tob::game {
 
-class TriggerClip : public Clip {
+class TriggerClip : public OneShotClip {
  public:
   void onCreated() override;
   void puzfun();
-  const std::string& flag() const { return flag_; }
 
   // The unlock frame of a trigger with an input lock (the stop frame follows it), or 0.
   static int unlockFrame(const std::string& flag);
 
- private:
-  std::string flag_;
-  ListenerId listener_ = 0;
 };
 
 }  // namespace tob::game
