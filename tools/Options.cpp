@@ -14,6 +14,7 @@ const char* Options::usage() {
          "  --out DIR           folder for the script's screenshots and dumps (default .)\n"
          "  --seed N            make every random draw repeatable\n"
          "  --store PATH        the save file (default: the per-user data folder)\n"
+         "  --write-log FILE    also append every store write to FILE (for durability tests)\n"
          "  --assets DIR        the asset folder\n"
          "  --size WxH          window size, or screenshot size headless (default 800x480)\n"
          "  --ads none|house    the advertising service: our own (house, default) or none\n"
@@ -40,7 +41,11 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
     else if (a == "--headless") o.headless = true;
     else if (a == "--windowed") o.fullscreen = false;
     else if (a == "--fullscreen") o.fullscreen = true;
-    else if (a == "--ads" || a == "--feed-url") {
+    else if (a == "--write-log") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      o.writeLog = *v;
+    } else if (a == "--ads" || a == "--feed-url") {
       auto v = value();
       if (!v) return std::nullopt;
       if (a == "--feed-url") {

@@ -11,6 +11,7 @@ struct Options {
   bool help = false, version = false, checkAssets = false;
   bool headless = false, fullscreen = false;
   std::string script, store, assets, out = ".";
+  std::string writeLog;  // every store write is also appended here (for durability tests)
   std::optional<std::uint64_t> seed;
   int width = 800, height = 480;  // screenshot size headless, window size otherwise
   std::string ads = "house";  // the advertising service: "house" (our own) or "none"

@@ -13,6 +13,7 @@
 #include "app/Services.h"
 #include "driver/HeadlessDriverHost.h"
 #include "driver/ScriptDriver.h"
+#include "driver/WriteLogStore.h"
 #include "driver/WindowDriverHost.h"
 #include "engine/Runtime.h"
 #include "app/HouseAdService.h"
@@ -95,7 +96,12 @@ int main(int argc, char** argv) {
 
   std::string storePath = opt.store.empty() ? tob::defaultStorePath() : opt.store;
   auto& services = tob::game::Services::get();
-  services.openStore = [storePath, &log] { return tob::SqliteStore::open(storePath, log); };
+  std::string writeLog = opt.writeLog;
+  services.openStore = [storePath, writeLog, &log]() -> std::unique_ptr<tob::KeyValueStore> {
+    auto store = tob::SqliteStore::open(storePath, log);
+    if (writeLog.empty()) return store;
+    return std::make_unique<tob::driver::WriteLogStore>(std::move(store), writeLog);
+  };
 
   // Downloads and pictures run on worker threads; their answers wait here for the display thread.
   tob::CompletionQueue completions;
