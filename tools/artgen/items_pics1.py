@@ -68,15 +68,15 @@ def item_2(s):
 
 
 def item_3(s):
-    """carved wooden tablet with the ten drum skins carved in a triangle"""
+    """carved wooden tablet with the ten drum skins of the rack carved in rows of 3, 4 and 3"""
     d = "M13 52V19Q13 7 30 7Q47 7 47 19V52Q30 55 13 52Z"
     s.shape(d, lin(s, "#d89a5a", "#7a431f", 0, 0, 100, 100))
     s.path("M17 48V20Q17 11 30 11Q43 11 43 20V48Q30 50.5 17 48Z", lin(s, "#9a5a2c", "#c98446"), None, "#6b3a1c", 1)
-    rows = [1, 2, 3, 4]
+    rows = [3, 4, 3]
     for r, n in enumerate(rows):
         for i in range(n):
             x = 30 + (i - (n - 1) / 2) * 6.4
-            y = 17 + r * 8.2
+            y = 20 + r * 9.5
             s.circle(x + 0.4, y + 0.6, 2.9, "#4a2410", 0.5)
             s.circle(x, y, 2.7, rad(s, "#fff3d6", "#d9b77a", 40, 40, 70), stroke="#6b3a1c", sw=0.7)
     s.path("M16 50Q30 52.5 44 50", "none", None, "#5e2e14", 1.2)
@@ -324,27 +324,21 @@ def item_12(s):
 
 
 def item_13(s):
-    """a picture of the sliding box: six tiles and one empty hole"""
+    """a picture of the sliding box: six numbered tiles round an empty centre"""
+    import math
     s.push("rotate(4 30 30)")
-    s.shape(rrect(8, 11, 44, 38, 3), lin(s, PAPER[0], PAPER[1]))
-    s.path("M8 14Q30 11 52 14", "none", None, "#e0c48a", 1)
-    tiles = [(0, 0), (1, 0), (2, 0), (3, 0), (0, 1), (1, 1), (2, 1)]
-    pips = [1, 2, 3, 4, 5, 6, 0]
-    for (i, j), p in zip(tiles, pips):
-        x = 12.5 + i * 9 + (4.5 if j else 0)
-        y = 18 + j * 12
-        if p == 0:
-            s.path(rrect(x, y, 7.6, 9.6, 1.5), "none", None, SEPIA, 1,
-                   ' stroke-dasharray="1.6 1.4"')
-            continue
-        s.path(rrect(x + 0.5, y + 0.8, 7.6, 9.6, 1.5), "#6b3a1c", 0.5)
-        s.path(rrect(x, y, 7.6, 9.6, 1.5), lin(s, "#f4a850", "#c0662a"), None, "#6b3a1c", 0.9)
-        # pips: the tile's number
-        for k in range(p):
-            px = x + 2.3 + (k % 2) * 3
-            py = y + 2.2 + (k // 2) * 2.6
-            s.circle(px, py, 0.8, "#5a2e14")
-    s.path("M13 44H36", "none", None, "#b08a5a", 1)
+    s.shape(rrect(8, 9, 44, 42, 3), lin(s, PAPER[0], PAPER[1]))
+    s.path("M8 12Q30 9 52 12", "none", None, "#e0c48a", 1)
+    cx, cy, r = 30, 30, 11.5
+    s.path(rrect(cx - 3.8, cy - 3.8, 7.6, 7.6, 1.5), "none", None, SEPIA, 1, ' stroke-dasharray="1.6 1.4"')
+    for k in range(6):
+        a = math.radians(-90 + 60 * k)
+        x, y = cx + r * math.cos(a) - 3.8, cy + r * math.sin(a) - 3.8
+        s.path(rrect(x + 0.5, y + 0.8, 7.6, 7.6, 1.5), "#6b3a1c", 0.5)
+        s.path(rrect(x, y, 7.6, 7.6, 1.5), lin(s, "#f4a850", "#c0662a"), None, "#6b3a1c", 0.9)
+        for q in range(k + 1):
+            s.circle(x + 1.9 + (q % 3) * 1.9, y + 2.2 + (q // 3) * 2.8, 0.7, "#5a2e14")
+    s.path("M14 47H36", "none", None, "#b08a5a", 1)
     s.pop()
 
 
