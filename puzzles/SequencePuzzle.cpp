@@ -21,7 +21,7 @@ void SequencePuzzle::onCreated() {
       if (DisplayObject* b = child("mc" + std::to_string(k))) {
         if (auto* drum = dynamic_cast<Clip*>(b)) drum->gotoAndStop(1);
         b->mouseChildren = false;
-        b->offAll(EventType::Press);
+        b->handCursor = false;  // the drums give no hint that they are a lock
         b->on(EventType::Press, [this, k](PointerEvent&) { pressfunc(k); });
       }
   });
