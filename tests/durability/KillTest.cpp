@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -22,25 +23,39 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The writes of the log, with a clear forgetting everything before it.
-std::map<std::string, tob::StoreValue> expectedFrom(const fs::path& log) {
-  std::map<std::string, tob::StoreValue> want;
+// What the log says the store must hold: every confirmed write (a clear forgets what came
+// before it), and the one write that was under way when the kill came, if any.
+struct Expected {
+  std::map<std::string, tob::StoreValue> sure;
+  std::optional<std::pair<std::string, std::optional<tob::StoreValue>>> inDoubt;  // key, value (none: clear)
+};
+
+Expected expectedFrom(const fs::path& log) {
+  Expected e;
   std::ifstream in(log);
   std::string line;
+  std::optional<std::pair<std::string, std::optional<tob::StoreValue>>> pending;
   while (std::getline(in, line)) {
+    if (line == "ok") {
+      if (pending && !pending->second) e.sure.clear();
+      else if (pending) e.sure[pending->first] = *pending->second;
+      pending.reset();
+      continue;
+    }
     if (line == "-clear") {
-      want.clear();
+      pending.emplace("", std::nullopt);
       continue;
     }
     auto sp = line.find(' ');
     if (sp == std::string::npos) continue;
     std::string key = line.substr(0, sp), rest = line.substr(sp + 1);
     if (rest == "true" || rest == "false")
-      want[key] = rest == "true";
+      pending.emplace(key, tob::StoreValue(rest == "true"));
     else if (rest.rfind("text ", 0) == 0)
-      want[key] = rest.substr(5);
+      pending.emplace(key, tob::StoreValue(rest.substr(5)));
   }
-  return want;
+  e.inDoubt = pending;
+  return e;
 }
 
 }  // namespace
@@ -74,14 +89,18 @@ TEST(Durability, EveryWriteBeforeAKillIsInTheStore) {
     int status = 0;
     waitpid(pid, &status, 0);
 
-    auto want = expectedFrom(log);
-    if (WIFSIGNALED(status) && want.size() > 1) ++midPlay;
+    Expected want = expectedFrom(log);
+    if (WIFSIGNALED(status) && want.sure.size() > 1) ++midPlay;
     tob::TraceLog trace;
     trace.setSink([](const std::string&) {});
     auto reopened = tob::SqliteStore::open(store, trace);
     EXPECT_FALSE(trace.contains("damaged")) << "round " << round;
-    for (const auto& [key, value] : want) {
+    bool doubtfulClear = want.inDoubt && !want.inDoubt->second;
+    for (const auto& [key, value] : want.sure) {
       auto got = reopened->read(key);
+      bool doubtful = want.inDoubt && want.inDoubt->first == key;
+      if (doubtfulClear && !got) continue;  // the clear under way reached the store
+      if (doubtful && got && *got == *want.inDoubt->second) continue;  // so did the write under way
       ASSERT_TRUE(got.has_value()) << "round " << round << ": " << key << " was written before the kill and is gone";
       EXPECT_EQ(*got, value) << "round " << round << ": " << key;
     }

@@ -17,17 +17,21 @@ void WriteLogStore::append(const std::string& line) {
   if (fd_ >= 0 && ::write(fd_, line.data(), line.size()) < 0) return;
 }
 
+// Each write is logged before it goes to the store and confirmed after it has reached it, so a
+// kill between the two leaves one write in doubt: the store may hold it or the value before it.
 void WriteLogStore::write(const std::string& key, const StoreValue& value) {
-  inner_->write(key, value);
   if (auto* b = std::get_if<bool>(&value))
     append(key + (*b ? " true\n" : " false\n"));
   else
     append(key + " text " + std::get<std::string>(value) + "\n");
+  inner_->write(key, value);
+  append("ok\n");
 }
 
 void WriteLogStore::clear() {
-  inner_->clear();
   append("-clear\n");
+  inner_->clear();
+  append("ok\n");
 }
 
 }  // namespace tob::driver

@@ -1,6 +1,6 @@
 #pragma once
-// A save store that appends every write that has reached the store below it to a log file, so
-// a test that kills the game can check that the store holds everything written before the kill.
+// A save store that logs every write to a file, before it goes to the store below and again once
+// it has reached it, so a test that kills the game can check the store against what was written.
 #include <memory>
 #include <string>
 
