@@ -27,9 +27,11 @@ cmake --build "$build" --target fuzzers -- -j"$(nproc)"
 pids=()
 for t in "${targets[@]}"; do
   mkdir -p "$build/found/$t" "$build/artifacts"
-  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="$build/artifacts/$t-" "$build/found/$t" "fuzz/corpus/$t" "fuzz/regressions/$t" \
-    >"$build/$t.log" 2>&1 &
+  # A target with no kept regressions has no folder for them in a fresh clone.
+  inputs=("$build/found/$t" "fuzz/corpus/$t")
+  [ -d "fuzz/regressions/$t" ] && inputs+=("fuzz/regressions/$t")
+  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 -dict="fuzz/$t.dict" \
+    -artifact_prefix="$build/artifacts/$t-" "${inputs[@]}" >"$build/$t.log" 2>&1 &
   pids+=($!)
 done
 failed=0

@@ -221,6 +221,8 @@ SqliteStore::Outcome SqliteStore::connect() {
   // Nothing in the file changes before it has shown itself to be a save file: the migration and
   // the checks of the table share one transaction, and the journal turns to WAL only after it.
   // Taking the write lock first also shows now whether the file can be written.
+  // With a WAL journal each commit is in the file system when it returns (it survives a kill of
+  // the game); the device sync happens at checkpoints (flush, close).
   if (rc = exec("PRAGMA synchronous = NORMAL"); rc != SQLITE_OK) return fail(rc);
   if (rc = exec("BEGIN IMMEDIATE"); rc != SQLITE_OK) return fail(rc);
   if (version < kSchemaVersion) rc = migrate(version);
@@ -243,8 +245,6 @@ SqliteStore::Outcome SqliteStore::connect() {
       log_.trace("save store: " + path_ + " cannot use a WAL journal here; it keeps the " +
                  (mode ? mode : "default") + " journal");
   }
-  // With a WAL journal each commit is in the file system when it returns (it survives a kill of
-  // the game); the device sync happens at checkpoints (flush, close).
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return Outcome::Ok;
 }

@@ -35,7 +35,9 @@ namespace {
 
 std::string defaultAssets(const char* argv0) {
   std::error_code ec;
-  fs::path exe = fs::canonical(fs::path(argv0), ec);
+  // The running binary itself: started from PATH (a menu, a terminal) argv[0] is only its name.
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = fs::canonical(fs::path(argv0), ec);
   if (!ec) {
     for (fs::path p : {exe.parent_path() / "assets", exe.parent_path() / "../share/tobrisen/assets"})
       if (fs::exists(p / "manifest.json")) return p.lexically_normal().string();

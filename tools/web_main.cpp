@@ -41,6 +41,17 @@ struct WebGame {
 
 WebGame* game = nullptr;
 
+// Tells the page that the game cannot run (it shows the reason instead of the game).
+EM_JS(void, tob_page_failed, (const char* why), {
+  if (Module.onGameFailed) Module.onGameFailed(UTF8ToString(why));
+});
+
+int fail(const std::string& why) {
+  std::fprintf(stderr, "tobrisen: %s\n", why.c_str());
+  tob_page_failed(why.c_str());
+  return 1;
+}
+
 }  // namespace
 
 // The game's state and display tree as the driver's `dump` writes it (docs/scripting.md), as
@@ -57,16 +68,14 @@ int main() {
   try {
     g->library = tob::Library::load("/assets");
   } catch (const tob::AssetError& e) {
-    std::fprintf(stderr, "tobrisen: cannot load the assets: %s\n", e.what());
-    return 1;
+    return fail(std::string("cannot load the assets: ") + e.what());
   }
   for (const auto& p : g->library.problems(g->classes)) std::fprintf(stderr, "tobrisen: asset problem: %s\n", p.c_str());
 
   try {
     g->sdl = std::make_unique<tob::SdlSystem>(true);
   } catch (const std::runtime_error& e) {
-    std::fprintf(stderr, "tobrisen: %s\n", e.what());
-    return 1;
+    return fail(e.what());
   }
   // The browser lets the sound start with the player's first tap (the page resumes it).
   g->sounds = std::make_unique<tob::SdlSoundPlayer>(g->library, g->log);
@@ -87,8 +96,7 @@ int main() {
   try {
     g->host = std::make_unique<tob::WebPageHost>(rt, g->library);
   } catch (const std::runtime_error& e) {
-    std::fprintf(stderr, "tobrisen: %s\n", e.what());
-    return 1;
+    return fail(e.what());
   }
   // Everything written is stored when the page is hidden or closed.
   g->host->setOnBackground([&rt] {

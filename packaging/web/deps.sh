@@ -9,7 +9,8 @@
 # from scratch.
 #
 # Usage: packaging/web/deps.sh DEPS        (emcc, emcmake, apt-get and dpkg-source on PATH)
-# Afterwards DEPS/env.sh sets EM_CACHE for builds against the libraries.
+# Afterwards DEPS/env.sh sets EM_CACHE for builds against the libraries. Exits with 3 when a
+# source package cannot be fetched (no mirror reachable), 1 when a build fails.
 set -euo pipefail
 
 DEPS=$(mkdir -p "$1" && cd "$1" && pwd)
@@ -58,11 +59,12 @@ fetch_source() {
     read -r mirror suite < <(mirror_and_suite)
     echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $suite main" > "$APT_DIR/sources.list"
     echo "web deps: reading the source index of $mirror $suite" >&2
-    apt_private update >&2
+    apt_private update >&2 && [ -n "$(find "$APT_DIR/lists" -maxdepth 1 -name '*Sources*')" ] ||
+      { echo "web deps: cannot read the source index of $mirror $suite" >&2; exit 3; }
     touch "$APT_DIR/lists/.updated"
   fi
   echo "web deps: fetching the source package $pkg" >&2
-  (cd "$DEPS/src" && apt_private source "$pkg" >&2)
+  (cd "$DEPS/src" && apt_private source "$pkg" >&2) || { echo "web deps: cannot fetch the source package $pkg" >&2; exit 3; }
   dir=$(find "$DEPS/src" -mindepth 1 -maxdepth 1 -type d -name "$pkg-[0-9]*" | head -n1)
   [ -n "$dir" ] || { echo "web deps: $pkg did not unpack" >&2; return 1; }
   echo "$dir"

@@ -74,7 +74,7 @@ if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.ur
   serve(dir, port).then(
     ({ url }) => console.log(`Tobrisen is served at ${url}  (Ctrl+C stops)`),
     (e) => {
-      console.error(`cannot serve on 127.0.0.1:${port}: ${e.message}`);
+      console.error(`cannot serve on 127.0.0.1:${port}: ${e.message} (another port: --port N)`);
       process.exit(1);
     });
 }

@@ -5,7 +5,8 @@
 // and compared with the desktop game's own drawing of the same moment (build/tobrisen, headless).
 //
 // Run by tests/web/run.sh (./test). Settings: CHROMIUM (default: chromium on PATH),
-// TOBRISEN_WEB_SITE (build/web/site), TOBRISEN_BINARY (build/tobrisen).
+// TOBRISEN_WEB_SITE (build/web/site), TOBRISEN_BINARY (build/tobrisen), TOBRISEN_WEB_SHOTS (a
+// folder that keeps the compared pictures).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -186,7 +187,6 @@ async function assertSame(page, pngA, pngB, rect, what) {
     writeFileSync(`${stem}-browser.png`, pngA);
     writeFileSync(`${stem}-desktop.png`, pngB);
   }
-  if (process.env.DEBUGDIFF) console.log(what, JSON.stringify(diff));
   assert.ok(diff.mean < 3 && diff.off < 0.01, `${what} differs from the desktop's: ${JSON.stringify(diff)}`);
 }
 
@@ -225,10 +225,9 @@ test('a game started in the browser is continued after a reload, the fish still 
       await waitForState(page, (d) => d.game?.label === 'pg1' && d.store.saved === 'saved');
     });
 
-    let emptySlot;
     await t.test('a click on the fish collects it into the inventory column', async () => {
-      const slot = await pixelsOf(page, 'gameMc.inventary');
-      emptySlot = await page.screenshot();
+      const column = await pixelsOf(page, 'gameMc.inventary');
+      const empty = await page.screenshot();
       const tapped = (await dump(page)).time;
       await click(page, 'gameMc.p_29.obj');
       // The fish flies into the column and shows there once its flight has ended.
@@ -237,9 +236,9 @@ test('a game started in the browser is continued after a reload, the fish still 
       assert.equal(d.store.t29, true);
       assert.equal(d.store.i29, true);
       const held = await page.screenshot();
-      const change = await difference(page, held, emptySlot, slot); if (process.env.DEBUGDIFF) console.log('change', JSON.stringify(change));
-      assert.ok(change.off > 0.02, 'the inventory column did not change');
-      await assertSame(page, held, reference.held, slot, 'the inventory column');
+      const fish = await pixelsOf(page, 'gameMc.inventary.i29');
+      assert.ok((await difference(page, held, empty, fish)).off > 0.2, 'the fish is not drawn in the column');
+      await assertSame(page, held, reference.held, column, 'the inventory column');
     });
 
     await t.test('after a reload the title offers to continue, and the fish is held again', async () => {
@@ -255,8 +254,8 @@ test('a game started in the browser is continued after a reload, the fish still 
       await click(page, 'Playgame2');
       await waitForState(page, (d) => d.game?.label === 'pg1' && d.inventory.join() === 'i29');
       assert.equal(find((await dump(page)).tree, 'gameMc.p_29.obj').visible, false);
-      const slot = await pixelsOf(page, 'gameMc.inventary');
-      await assertSame(page, await page.screenshot(), reference.held, slot, 'the inventory column after the reload');
+      const column = await pixelsOf(page, 'gameMc.inventary');
+      await assertSame(page, await page.screenshot(), reference.held, column, 'the inventory column after the reload');
     });
 
     await t.test('a finger drag hangs the fish on the drying rack', async () => {
