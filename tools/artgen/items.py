@@ -105,8 +105,10 @@ def main():
     # stays on top of the column's drawing order, and must still hide under the caps.
     symbols["InventoryCover"] = {"class": "Clip", "frames": 1, "layers": [
         {"name": "cover", "items": [{"art": "inv_cover_top"}, {"art": "inv_cover_bottom", "y": 280}]},
-        {"name": "buttons", "items": [{"name": "inup", "symbol": "InvUp", "x": 44, "y": -45},
-                                      {"name": "indown", "symbol": "InvDown", "x": 44, "y": 325}]},
+        # `inup` moves the column up and so brings later items into view: players look for that
+        # under the column, as an arrow pointing down; `indown` brings earlier ones back from above.
+        {"name": "buttons", "items": [{"name": "indown", "symbol": "InvUp", "x": 44, "y": -45},
+                                      {"name": "inup", "symbol": "InvDown", "x": 44, "y": 325}]},
     ]}
 
     # ----- shared controls -----

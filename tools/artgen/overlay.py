@@ -35,10 +35,14 @@ def build(symbols, A, label):
     card = {"name": "card", "symbol": "InstructionCard", "from": 1, "to": 134, "x": CX, "y": CARD[0][1], "scale": CARD[0][2], "alpha": CARD[0][3], "keys": []}
     con = {"name": "con", "symbol": "OkButton", "from": 1, "to": 135, "x": CX,
            "y": CARD[0][1] + CARD[0][2] * BTN_Y, "scale": CARD[0][2], "alpha": CARD[0][3], "keys": []}
+    # The button shows only when it works (from frame 102): it fades in just before.
+    con["alpha"] = 0
     for fr, y, sc, al, ease in CARD[1:]:
         k = {"frame": fr, "y": y, "scale": sc, "alpha": al}
-        kb = {"frame": fr, "y": round(y + sc * BTN_Y, 2), "scale": sc, "alpha": al}
+        kb = {"frame": fr, "y": round(y + sc * BTN_Y, 2), "scale": sc, "alpha": 0 if fr < 102 else al}
         if ease: k["ease"] = ease; kb["ease"] = ease
+        if fr == 102:
+            con["keys"].append({"frame": 94, "alpha": 0})
         card["keys"].append(k); con["keys"].append(kb)
     dim = {"art": "dim", "from": 1, "to": 134, "alpha": 0.02, "keys": [
         {"frame": 20, "alpha": 1, "ease": "out"}, {"frame": 103, "alpha": 1}, {"frame": 134, "alpha": 0.02, "ease": "in"}]}

@@ -125,9 +125,9 @@ bool ScriptParser::parseLine(const std::string& line, int lineNumber, ScriptComm
       if (args < 2 || args > 4) return usage("PATH or X Y, and then PATH or X Y");
       std::size_t from = number(t[1].text) ? 2 : 1;
       if (from + 1 > args) return usage("PATH or X Y, and then PATH or X Y");
-      std::size_t rest = args - from;
-      if (rest != 1 && rest != 2) return usage("PATH or X Y, and then PATH or X Y");
-      return readAim(t, 1, from, out.at, error) && readAim(t, 1 + from, rest, out.to, error);
+      std::size_t toWords = args - from;
+      if (toWords != 1 && toWords != 2) return usage("PATH or X Y, and then PATH or X Y");
+      return readAim(t, 1, from, out.at, error) && readAim(t, 1 + from, toWords, out.to, error);
     }
     case ScriptCommand::Kind::Reveal:
       if (args != 3) return usage("PATH, the PATH that scrolls up and the PATH that scrolls down");
