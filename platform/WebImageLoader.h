@@ -12,15 +12,16 @@
 #include "platform/CompletionQueue.h"
 #include "platform/SdlPtr.h"
 #include "platform/WorkerPool.h"
+#include "platform/PictureDecoder.h"
 
 namespace tob {
 
 class WebImageLoader : public ImageLoader {
  public:
   static constexpr std::size_t kThreads = 4;          // pictures loaded at once
-  static constexpr std::size_t kMaxBytes = 2u << 20;  // of a picture file
-  static constexpr int kMaxSide = 1024;  // of the picture in the file
-  static constexpr int kKeptSide = 256;  // of the picture kept in memory
+  static constexpr std::size_t kMaxBytes = PictureDecoder::kMaxBytes;
+  static constexpr int kMaxSide = PictureDecoder::kMaxSide;
+  static constexpr int kKeptSide = PictureDecoder::kKeptSide;
 
   // Answers go to `completions`, which must outlive the loader.
   explicit WebImageLoader(CompletionQueue& completions, HttpLimits limits = defaultLimits());

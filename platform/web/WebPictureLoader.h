@@ -12,14 +12,15 @@
 #include "engine/HttpClient.h"
 #include "engine/ImageLoader.h"
 #include "platform/SdlPtr.h"
+#include "platform/PictureDecoder.h"
 
 namespace tob {
 
 class WebPictureLoader : public ImageLoader {
  public:
-  static constexpr std::size_t kMaxBytes = 2u << 20;  // of a picture file
-  static constexpr int kMaxSide = 1024;  // of the picture in the file
-  static constexpr int kKeptSide = 256;  // of the picture kept in memory
+  static constexpr std::size_t kMaxBytes = PictureDecoder::kMaxBytes;
+  static constexpr int kMaxSide = PictureDecoder::kMaxSide;
+  static constexpr int kKeptSide = PictureDecoder::kKeptSide;
 
   explicit WebPictureLoader(std::shared_ptr<HttpClient> http);
 
