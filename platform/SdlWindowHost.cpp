@@ -1,3 +1,4 @@
+#include "platform/PointerEvents.h"
 #include "platform/SdlWindowHost.h"
 
 #include <algorithm>
@@ -122,8 +123,11 @@ Point SdlWindowHost::windowToStage(int x, int y) const {
 }
 
 void SdlWindowHost::handle(const SDL_Event& e) {
-  PointerInput& pointer = runtime_.pointer();
-  const StageView touch(library_.stage().width, library_.stage().height, 1, 1);
+  auto toStage = [this](int x, int y) { return windowToStage(x, y); };
+  if (pointerEvents_.handle(e, runtime_.pointer(), toStage, library_.stage().width, library_.stage().height)) {
+    dirty_ = true;
+    return;
+  }
   switch (e.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING: quit_ = true; break;
@@ -138,8 +142,8 @@ void SdlWindowHost::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_LEAVE:
-          finger_.reset();
-          pointer.leave();
+          pointerEvents_.forgetFinger();
+          runtime_.pointer().leave();
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
@@ -158,38 +162,6 @@ void SdlWindowHost::handle(const SDL_Event& e) {
       break;
     case SDL_KEYDOWN:
       if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) setFullscreen(!fullscreen());
-      break;
-    // SDL also turns touches into mouse events: the finger events below stand for them.
-    case SDL_MOUSEMOTION:
-      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      pointer.move(windowToStage(e.motion.x, e.motion.y));
-      dirty_ = true;
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-      if (e.type == SDL_MOUSEBUTTONDOWN)
-        pointer.press(windowToStage(e.button.x, e.button.y));
-      else
-        pointer.release(windowToStage(e.button.x, e.button.y));
-      dirty_ = true;
-      break;
-    case SDL_FINGERDOWN:
-      if (finger_) break;
-      finger_ = e.tfinger.fingerId;
-      pointer.press(touch.normalizedToStage(e.tfinger.x, e.tfinger.y));
-      dirty_ = true;
-      break;
-    case SDL_FINGERMOTION:
-      if (!finger_ || *finger_ != e.tfinger.fingerId) break;
-      pointer.move(touch.normalizedToStage(e.tfinger.x, e.tfinger.y));
-      dirty_ = true;
-      break;
-    case SDL_FINGERUP:
-      if (!finger_ || *finger_ != e.tfinger.fingerId) break;
-      finger_.reset();
-      pointer.release(touch.normalizedToStage(e.tfinger.x, e.tfinger.y));
-      dirty_ = true;
       break;
     case SDL_USEREVENT: dirty_ = true; break;
     default: break;

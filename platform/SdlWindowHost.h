@@ -16,6 +16,7 @@
 #include "engine/Runtime.h"
 #include "platform/SdlCanvas.h"
 #include "platform/StageView.h"
+#include "platform/PointerEvents.h"
 
 namespace tob {
 
@@ -86,7 +87,7 @@ class SdlWindowHost {
   std::function<void()> onBackground_, onQuit_;
   std::function<bool()> backgroundWork_;
   std::uint64_t lastTicks_ = 0;
-  std::optional<SDL_FingerID> finger_;  // the finger that drives the pointer
+  PointerEvents pointerEvents_;  // mouse and one finger drive the pointer
   bool dirty_ = true, quit_ = false, finished_ = false, hidden_ = false;
 };
 

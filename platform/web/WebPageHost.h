@@ -16,6 +16,7 @@
 #include "engine/Library.h"
 #include "engine/Runtime.h"
 #include "platform/SdlCanvas.h"
+#include "platform/PointerEvents.h"
 
 namespace tob {
 
@@ -62,7 +63,7 @@ class WebPageHost {
   std::function<void()> onBackground_;
   std::function<bool()> backgroundWork_;
   std::uint64_t lastTicks_ = 0;
-  std::optional<SDL_FingerID> finger_;  // the finger that drives the pointer
+  PointerEvents pointerEvents_;  // mouse and one finger drive the pointer
   bool dirty_ = true, hidden_ = false;
 };
 

@@ -1,0 +1,40 @@
+#include "PointerEvents.h"
+
+#include "platform/StageView.h"
+
+namespace tob {
+
+bool PointerEvents::handle(const SDL_Event& e, PointerInput& pointer, const ToStage& windowToStage, double stageW,
+                           double stageH) {
+  const StageView touch(stageW, stageH, 1, 1);
+  switch (e.type) {
+    // SDL also turns touches into mouse events: the finger events below stand for them.
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID) pointer.move(windowToStage(e.motion.x, e.motion.y));
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        pointer.press(windowToStage(e.button.x, e.button.y));
+      else
+        pointer.release(windowToStage(e.button.x, e.button.y));
+      return true;
+    case SDL_FINGERDOWN:
+      if (finger_) return true;
+      finger_ = e.tfinger.fingerId;
+      pointer.press(touch.normalizedToStage(e.tfinger.x, e.tfinger.y));
+      return true;
+    case SDL_FINGERMOTION:
+      if (finger_ && *finger_ == e.tfinger.fingerId) pointer.move(touch.normalizedToStage(e.tfinger.x, e.tfinger.y));
+      return true;
+    case SDL_FINGERUP:
+      if (!finger_ || *finger_ != e.tfinger.fingerId) return true;
+      finger_.reset();
+      pointer.release(touch.normalizedToStage(e.tfinger.x, e.tfinger.y));
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace tob
