@@ -7,9 +7,11 @@
 #include "IntroClip.h"
 #include "MoreGamesPanel.h"
 #include "WalkthroughButton.h"
+#include "game/ClueLook.h"
 #include "game/FlightClip.h"
 #include "game/GameScreen.h"
 #include "game/InspectionWindow.h"
+#include "puzzles/ConditionSign.h"
 #include "puzzles/DialPuzzle.h"
 #include "puzzles/PuzzleHotspot.h"
 #include "puzzles/SequencePuzzle.h"
@@ -35,6 +37,7 @@ void registerGameClasses(ClassRegistry& classes) {
   classes.add<MoreGamesPanel>("MoreGamesPanel");
   classes.add<GameScreen>("GameScreen");
   classes.add<FlightClip>("tweenMc");
+  classes.add<ClueLook>("ClueLook");
   classes.add<PickupItem>("PickupItem");
   classes.add<ReactionClip>("ReactionClip");
   classes.add<MainGate>("MainGate");
@@ -49,6 +52,7 @@ void registerGameClasses(ClassRegistry& classes) {
   classes.add<DialPuzzle>("DialPuzzle");
   classes.add<SwapPuzzle>("SwapPuzzle");
   classes.add<SequencePuzzle>("SequencePuzzle");
+  classes.add<ConditionSign>("ConditionSign");
 }
 
 }  // namespace tob::game

@@ -1,5 +1,6 @@
 #include "InspectionWindow.h"
 
+#include "ClueLook.h"
 #include "app/AppRoot.h"
 
 namespace tob::game {
@@ -16,7 +17,10 @@ void InspectionWindow::onCreated() {
   const std::pair<int, const char*> clues[] = {{4, "Clue1_Saw"}, {6, "Clue2_Saw"}, {8, "Clue3_Saw"}, {11, "Clue4_Saw"}};
   for (const auto& [frame, flag] : clues) {
     std::string f = flag;
-    addFrameScript(frame, [this, f] { AppRoot::record(*this, f, true); });
+    addFrameScript(frame, [this, f] {
+      AppRoot::record(*this, f, true);
+      if (DisplayObject* bag = parent() ? parent()->child("inventary") : nullptr) ClueLook::refreshAll(*bag);
+    });
   }
 }
 

@@ -1,5 +1,6 @@
 #include "DialPuzzle.h"
 
+#include "ConditionSign.h"
 #include "PuzzleSolve.h"
 #include "engine/Runtime.h"
 #include "game/GameScreen.h"
@@ -30,6 +31,7 @@ void DialPuzzle::onCreated() {
           dial->on(EventType::Press, [this, dial](PointerEvent&) { pressfunc(*dial); });
         }
     }
+    ConditionSign::showOn(*this, row_->needs);
     listenForExit();
   });
 }
@@ -44,8 +46,12 @@ void DialPuzzle::pressfunc(Clip& dial) {
   std::size_t right = 0;
   for (std::size_t k = 1; k <= row_->answers.size(); ++k)
     if (auto* d = childAs<Clip>("dd" + std::to_string(k)); d && d->currentFrame() == row_->answers[k - 1]) ++right;
-  if (right == row_->answers.size() && PuzzleTable::holds(row_->needs) && screen)
-    PuzzleSolve::solve(*this, *screen, row_->flag, row_->removes, row_->reward, 2);
+  if (right != row_->answers.size()) return;
+  if (!PuzzleTable::holds(row_->needs)) {
+    if (auto* sign = childAs<ConditionSign>("sign")) sign->nudge();
+    return;
+  }
+  if (screen) PuzzleSolve::solve(*this, *screen, row_->flag, row_->removes, row_->reward, 2);
 }
 
 }  // namespace tob::game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ConditionSign.h"
 #include "PuzzleSolve.h"
 #include "engine/Runtime.h"
 #include "game/GameScreen.h"
@@ -18,6 +19,7 @@ void SwapPuzzle::onCreated() {
     temp2_.reset();
     pressed_ = pressed1_ = false;
     if (!row_ || solved()) return;
+    if (auto* panel = dynamic_cast<Clip*>(parent())) ConditionSign::showOn(*panel, row_->needs);
     for (int k = 1; k <= row_->pieces; ++k)
       if (DisplayObject* p = piece(k)) {
         p->handCursor = true;
@@ -197,9 +199,12 @@ void SwapPuzzle::checkfunc() {
     findGap();
   }
   if (!row_->turns) runtime()->trace("cc :" + std::to_string(count()));
-  bool ok = inPlace() && PuzzleTable::holds(row_->needs);
+  bool right = inPlace();
+  bool ok = right && PuzzleTable::holds(row_->needs);
   GameScreen* s = screen();
   auto* panel = dynamic_cast<Clip*>(parent());
+  if (right && !ok && panel)
+    if (auto* sign = panel->childAs<ConditionSign>("sign")) sign->nudge();
   if (ok && s && panel) {
     std::vector<int> items;
     if (row_->removes) items.push_back(row_->removes);

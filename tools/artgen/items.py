@@ -24,6 +24,7 @@ ITEMS = 52
 SLOTS = 48
 SLOT_W, SLOT_H, PITCH = 88, 68, 70
 ITEM_AT = (44, 35)
+CLUES = {3: "Clue1_Saw", 5: "Clue2_Saw", 10: "Clue3_Saw", 13: "Clue4_Saw"}
 
 # small corrections so that every picture, glow included, stays inside its 60 x 60 box:
 # item -> (dx, dy, scale around the centre)
@@ -93,12 +94,18 @@ def main():
             arts.append(f"inv_{d}_{st}")
         button("InvUp" if d == "up" else "InvDown", arts)
     clip("InvSlot", "inv_slot")
+    # the clue items wear an eye in the bag until they have been looked at close up
+    for n, flag in CLUES.items():
+        symbols[f"BagClue_{n}"] = {"class": "ClueLook", "frames": 1, "params": {"flag": flag}, "layers": [
+            {"name": "item", "items": [{"symbol": f"ItemArt_{n}"}]},
+            {"name": "look", "items": [{"name": "look", "art": "bag_look", "x": 21, "y": -19}]}]}
     boxes = [{"name": f"box{k}", "symbol": "InvSlot", "x": 0,
               "y": (k - 1) * PITCH} for k in range(1, SLOTS + 1)]
     symbols["Inventory"] = {"class": "Clip", "frames": 1, "layers": [
         {"name": "column", "items": [{"art": "inv_bg"}]},
         {"name": "boxes", "items": boxes},
-        {"name": "items", "items": [{"name": f"i{n}", "symbol": f"ItemArt_{n}", "x": ITEM_AT[0], "y": ITEM_AT[1]}
+        {"name": "items", "items": [{"name": f"i{n}", "symbol": f"BagClue_{n}" if n in CLUES else f"ItemArt_{n}",
+                                     "x": ITEM_AT[0], "y": ITEM_AT[1]}
                                     for n in range(1, ITEMS + 1)]},
     ]}
     # The caps stand above the column on the game screen, not inside it: an item once pressed

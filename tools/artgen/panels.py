@@ -5,12 +5,14 @@ assets/art/ and the library assets/library/panels.json.
 Run: python3 tools/artgen/panels.py"""
 from panels_common import Library
 import panels_lock
+import panels_sign
 import panels_window
 import panels_views
 
 
 def main():
     lib = Library()
+    panels_sign.build(lib)
     panels_lock.build(lib)
     panels_views.build(lib)
     panels_window.build(lib)

@@ -11,6 +11,7 @@ BX, BY = 345, 240
 BW, BH = 540, 300
 SPACING = {4: 104, 5: 90, 6: 77}
 BOLT_Y = 92
+SIGN_Y = -81
 EXIT_AT = (BX + BW / 2 - 14, BY - BH / 2 + 10)
 
 
@@ -255,6 +256,8 @@ def panel_symbols(lib):
                       place(art="panel_bolt_open", **{"from": 3, "to": 3}, x=BX, y=BY + BOLT_Y)]),
             ("glow", [place(art="panel_glow", **{"from": 3, "to": 3}, x=BX, y=BY)]),
             ("dials", dials),
+            # what else the lock waits for (lanterns, the gong...), between the band and the rail
+            ("sign", [place(name="sign", symbol="LockSign", **{"from": 2, "to": 2}, x=BX, y=BY + SIGN_Y)]),
             ("exit", [place(name="exitbtn", symbol="ExitButton", **{"from": 2, "to": 3}, x=EXIT_AT[0], y=EXIT_AT[1])]),
         ]
         lib.symbol(f"DialPanel{n}", 3, layers, cls="DialPuzzle")

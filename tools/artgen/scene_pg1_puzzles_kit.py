@@ -115,12 +115,13 @@ def trigger(lib, name, flag, frames, layers):
     return sym(lib, name, frames, layers, cls="TriggerClip", params={"flag": flag})
 
 
-def swap_panel(lib, name, board, puzzle, flag, exit_at, extra=None):
-    """a close-up panel: closed on frame 1; open on frame 2 with the dim, the board, the swap
-    puzzle and the exit button"""
+def swap_panel(lib, name, board, puzzle, flag, exit_at, extra=None, sign_at=None):
+    """a close-up panel: closed on frame 1; open on frame 2 with the dim, the board, the sign of
+    what else the puzzle waits for (at sign_at), the swap puzzle and the exit button"""
     layers = [
         ("dim", [place(art="pg1_pz_dim", frm=2, to=2)]),
         ("board", [place(art=board, frm=2, to=2)] + (extra or [])),
+        ("sign", [place(symbol="LockSign", name="sign", x=sign_at[0], y=sign_at[1], frm=2, to=2)] if sign_at else []),
         ("puzzle", [place(symbol=puzzle, name="puzzle", frm=2, to=2, params={"flag": flag})]),
         ("exit", [place(symbol="ExitButton", name="exitbtn", x=exit_at[0], y=exit_at[1], frm=2, to=2)]),
     ]

@@ -587,7 +587,8 @@ def build_fountain(lib):
     pieces = [place(symbol=f"zoom6_piece{k}", name=f"m{k}", x=FISH_HOLES[h - 1][0], y=FISH_HOLES[h - 1][1])
               for k, h in enumerate(FISH_START, 1)]
     sym(lib, "zoom6_tiles_puzzle", 1, [("holes", holes), ("pieces", pieces)], cls="SwapPuzzle", params={"flag": "clickNum13_Corrected"})
-    swap_panel(lib, "zoom6_tiles_zoom", "zoom6_panel", "zoom6_tiles_puzzle", "clickNum13_Corrected", (618, 152))
+    swap_panel(lib, "zoom6_tiles_zoom", "zoom6_panel", "zoom6_tiles_puzzle", "clickNum13_Corrected", (618, 152),
+               sign_at=(106, 368))
     # what the lens shows: the five tiles in their right order
     build_view(lib)
     return [place(symbol=name, name="pz2")], [place(symbol="zoom6_tiles_zoom", name="pz20")]

@@ -159,13 +159,14 @@ def board_frame(s, x0, y0, w, h, inner=("#d8955a", "#9a5a2c"), r=26):
     return ix0, iy0, iw, ih
 
 
-def swap_panel(lib, name, board, puzzle, flag, exit_at):
-    """a close-up panel: closed on frame 1; open on frame 2 with the dim, the board, the exit button
-    and the swap puzzle"""
+def swap_panel(lib, name, board, puzzle, flag, exit_at, sign_at=None):
+    """a close-up panel: closed on frame 1; open on frame 2 with the dim, the board, the sign of
+    what else the puzzle waits for (at sign_at), the exit button and the swap puzzle"""
     dim = lib.art.get("pg2_pz_dim") and "pg2_pz_dim" or dim_art(lib)
     layers = [
         ("dim", [art(dim, frm=2, to=2)]),
         ("board", [art(board, frm=2, to=2)]),
+        ("sign", [sym("LockSign", sign_at[0], sign_at[1], name="sign", frm=2, to=2)] if sign_at else []),
         ("puzzle", [sym(puzzle, name="puzzle", frm=2, to=2, params={"flag": flag})]),
         ("exit", [sym("ExitButton", exit_at[0], exit_at[1], name="exitbtn", frm=2, to=2)]),
     ]

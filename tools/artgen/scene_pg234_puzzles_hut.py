@@ -239,7 +239,8 @@ def skin_panel(lib):
     holes = [sym(hole, *rack_hole(k), name=f"h{k}") for k in range(1, 11)]
     skins = [sym(pieces[k - 1], *rack_hole(RACK_START[k]), name=f"m{k}") for k in range(1, 11)]
     puzzle = lib.symbol("pg2_SkinPuzzle", 1, [("holes", holes), ("skins", skins)], cls="SwapPuzzle")
-    return swap_panel(lib, "pg2_SkinPanel", board, puzzle, "clickNum14_Corrected", (bx0 + bw - 16, by0 + 12))
+    return swap_panel(lib, "pg2_SkinPanel", board, puzzle, "clickNum14_Corrected", (bx0 + bw - 16, by0 + 12),
+                      sign_at=(140, 386))
 
 
 # ---------------------------------------------------------------- the lanterns (t56, t57)
@@ -569,7 +570,8 @@ def tile_panel(lib):
     holes = [sym(hole, *tile_hole(k), name=f"h{k}") for k in range(1, 8)]
     tiles = [sym(pieces[k - 1], *tile_hole(TILE_START[k]), name=f"m{k}") for k in range(1, 7)]
     puzzle = lib.symbol("zoom3_TilePuzzle", 1, [("holes", holes), ("tiles", tiles)], cls="SwapPuzzle")
-    return swap_panel(lib, "zoom3_TilePanel", board, puzzle, "win15click", (bx0 + bw - 16, by0 + 12))
+    return swap_panel(lib, "zoom3_TilePanel", board, puzzle, "win15click", (bx0 + bw - 16, by0 + 12),
+                      sign_at=(212, 380))
 
 
 # ---------------------------------------------------------------- the shelf lock in zoom3 (pz1)

@@ -17,7 +17,7 @@ ART_DIR = os.path.join(ROOT, "assets", "art")
 
 # Names other artists define; this library only refers to them.
 SHARED_SYMBOLS = {"NavLeft", "NavRight", "NavUp", "NavDown", "HitArea", "ExitButton", "Dial",
-                  "DialPanel4", "DialPanel5", "DialPanel6"} | \
+                  "DialPanel4", "DialPanel5", "DialPanel6", "LockSign"} | \
     {f"Pickup_{n}" for n in range(1, 53)} | {f"ItemArt_{n}" for n in range(1, 53)}
 
 
