@@ -48,7 +48,11 @@ inline json gameLibrary() {
 
   json inv = json::array();
   for (int k = 1; k <= 48; ++k) inv.push_back(at("box" + std::to_string(k), "Slot", 0, 70.0 * (k - 1), 1, 1));
-  for (int n = 1; n <= 52; ++n) inv.push_back(at("i" + std::to_string(n), "ItemArt", 44, 35, 1, 1));
+  for (int n = 1; n <= 52; ++n) inv.push_back(at("i" + std::to_string(n), n == 3 ? "BagClue3" : "ItemArt", 44, 35, 1, 1));
+  // Item 3 holds a clue: in the bag it wears an eye until it has been looked at.
+  symbols["BagClue3"] = {{"class", "ClueLook"}, {"params", {{"flag", "Clue1_Saw"}}},
+                         {"layers", json::array({json{{"items", json::array({json{{"art", "item"}},
+                                                                             at("look", "Small", 10, -30, 1, 1)})}}})}};
   symbols["Slot"] = {{"layers", json::array({json{{"items", json::array({json{{"art", "slot"}}})}}})}};
   symbols["Inventory"] = {{"layers", json::array({json{{"items", inv}}})}};
 
@@ -105,7 +109,13 @@ inline json gameLibrary() {
   symbols["Dial"] = {{"frames", 10}, {"layers", json::array({json{{"items", json::array({json{{"art", "small"}}})}}})}};
   symbols["Hotspot"] = {{"class", "PuzzleHotspot"}, {"frames", 20},
                         {"layers", json::array({json{{"items", json::array({at("hits", "Small", 0, 0, 1, 1)})}}})}};
-  json dials = json::array({at("exitbtn", "Small", 700, 0, 2, 3)});
+  // A lock's sign: one frame per first needed flag, its marks dark on frame 1 and lit on frame 2.
+  symbols["Mark"] = {{"frames", 2}, {"layers", json::array({json{{"items", json::array({json{{"art", "small"}}})}}})}};
+  json marks = json::array({at("m1", "Mark", 0, 0, 3, 3)});
+  for (int k = 1; k <= 4; ++k) marks.push_back(at("m" + std::to_string(k), "Mark", 60.0 * k, 0, 2, 2));
+  symbols["Sign"] = {{"class", "ConditionSign"}, {"frames", 3}, {"labels", {{"t54", 2}, {"Clue3_Saw", 3}}},
+                     {"layers", json::array({json{{"items", marks}}})}};
+  json dials = json::array({at("exitbtn", "Small", 700, 0, 2, 3), at("sign", "Sign", 100, 40, 2, 2)});
   for (int k = 1; k <= 4; ++k) dials.push_back(at("dd" + std::to_string(k), "Dial", 100.0 * k, 200, 2, 2));
   symbols["Dials4"] = {{"class", "DialPuzzle"}, {"frames", 3}, {"layers", json::array({json{{"items", dials}}})}};
   auto swapLayout = [&](const std::string& flag, std::vector<tob::Point> holes, std::vector<int> startHole) {
@@ -140,6 +150,7 @@ inline json gameLibrary() {
   symbols["Panel15"]["layers"][0]["items"][1]["symbol"] = "Gap15";
   symbols["Panel13"] = panel;
   symbols["Panel13"]["layers"][0]["items"][1]["symbol"] = "Slide13";
+  symbols["Panel13"]["layers"][0]["items"].push_back(at("sign", "Sign", 100, 400, 2, 2));
   symbols["Sequence"] = {{"class", "SequencePuzzle"}, {"frames", 15},
                          {"layers", json::array({json{{"items", json::array({at("mc1", "Small", 0, 0, 1, 1), at("mc2", "Small", 100, 0, 1, 1)})}}})}};
   symbols["DrumPair"] = {{"layers", json::array({json{{"items", json::array({at("seq", "Sequence", 0, 0, 1, 1)})}}})}};

@@ -237,3 +237,64 @@ TEST_F(GameFixture, TriggersFireOnceAndRestOnTheirLastFrame) {
   EXPECT_EQ(clipOf(screen(), "curtain").currentFrame(), 16);
   EXPECT_FALSE(Gamevar::locked());
 }
+
+TEST_F(DialFixture, TheSignLightsTheMarksOfTheLanternsAlreadyLit) {
+  auto& p = open();
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(clipOf(clipOf(p, "sign"), "m" + std::to_string(k)).currentFrame(), 1) << k;
+  tap(*p.child("exitbtn"));
+  Gamevar::t(54) = Gamevar::t(56) = true;
+  tap(*screen().child("pz2")->child("hits"));
+  auto& sign = clipOf(p, "sign");
+  EXPECT_EQ(sign.currentLabel(), "t54");
+  const int expected[] = {2, 1, 2, 1};
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(clipOf(sign, "m" + std::to_string(k)).currentFrame(), expected[k - 1]) << k;
+  rt->advance(2000);  // the marks stand still
+  EXPECT_EQ(clipOf(sign, "m1").currentFrame(), 2);
+  EXPECT_EQ(clipOf(sign, "m2").currentFrame(), 1);
+}
+
+TEST_F(DialFixture, ARightCodeThatStillWaitsMakesOnlyTheDarkMarksSwell) {
+  auto& p = open();
+  tap(*p.child("exitbtn"));
+  Gamevar::t(54) = true;
+  tap(*screen().child("pz2")->child("hits"));
+  auto& sign = clipOf(p, "sign");
+  enterAnswer(p);
+  EXPECT_FALSE(Gamevar::clickNum(3));
+  rt->advance(200);
+  EXPECT_DOUBLE_EQ(sign.child("m1")->scaleX, 1.0);
+  for (int k = 2; k <= 4; ++k) EXPECT_GT(sign.child("m" + std::to_string(k))->scaleX, 1.2) << k;
+  rt->advance(400);
+  for (int k = 1; k <= 4; ++k) EXPECT_DOUBLE_EQ(sign.child("m" + std::to_string(k))->scaleY, 1.0) << k;
+  // Closing the panel while they swell leaves nothing behind.
+  turn(p, 4, 3);
+  turn(p, 4, 2);
+  tap(*p.child("exitbtn"));
+  rt->advance(1000);
+  EXPECT_EQ(p.currentFrame(), 1);
+}
+
+TEST_F(SwapFixture, ABoardShowsWhetherItsClueHasBeenSeen) {
+  auto& p = openOn("pg6", "pz2", "pz20");
+  auto& sign = clipOf(*screen().child("pz20"), "sign");
+  EXPECT_EQ(sign.currentLabel(), "Clue3_Saw");
+  EXPECT_EQ(clipOf(sign, "m1").currentFrame(), 1);
+  tap(*screen().child("pz20")->child("exitbtn"));
+  Gamevar::clue(3) = true;
+  tap(*screen().child("pz2")->child("hits"));
+  EXPECT_EQ(clipOf(clipOf(*screen().child("pz20"), "sign"), "m1").currentFrame(), 2);
+  (void)p;
+}
+
+TEST_F(GameFixture, AClueItemWearsItsEyeUntilItIsLookedAt) {
+  play();
+  collect(3);
+  EXPECT_TRUE(item(3).child("look")->visible);
+  tap(item(3));
+  EXPECT_FALSE(item(3).child("look")->visible);
+  tap(*screen().childAs<tob::Clip>("iner")->child("closeBtn"));
+  EXPECT_FALSE(item(3).child("look")->visible);
+  // A continued game with the clue seen shows no eye from the start.
+  play();
+  EXPECT_FALSE(item(3).child("look")->visible);
+}
