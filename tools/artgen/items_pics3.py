@@ -33,19 +33,28 @@ def _mask_base(s, n):
 
 
 def item_36(s):
+    """the round red mask: a carved rim, a painted brow, wide white eyes, a ridged nose and an
+    open mouth with teeth, so that it reads as a face even at bag size"""
     hi, mid, lo = _mask_base(s, 36)
-    s.circle(30, 31, 17.5, "none", stroke="#ffd84a", sw=2)
+    s.path(circ(30, 31, 18.6), "none", None, lo, 1.6)
+    # the painted brow: an arc of white dots under a dark ridge
+    s.path("M15 22Q30 11 45 22", "none", None, lo, 3.2)
     d = ""
-    for i in range(12):
-        a = math.radians(i * 30)
-        d += circ(30 + math.cos(a) * 19.4, 31 + math.sin(a) * 19.4, 0.9)
+    for i in range(7):
+        t = i / 6
+        x = 17 + 26 * t
+        y = 20.4 - 8.6 * 4 * t * (1 - t) * 0.62
+        d += circ(x, y - 2.6, 1.05)
     s.path(d, "#fff3d6")
-    for x in (23, 37):
-        s.circle(x, 27, 4.6, "#ffd84a", stroke=lo, sw=1)
-        s.circle(x, 27, 3, HOLE)
-    s.path("M30 27L27 36H33Z", lo)
-    s.circle(30, 41.5, 3.6, HOLE, stroke="#ffd84a", sw=1.4)
-    s.path("M18 34L21 36M42 34L39 36", "none", None, "#fff3d6", 1.6)
+    for sx in (-1, 1):
+        x = 30 + sx * 8
+        s.path(f"M{x - 6} 27.5Q{x} 21.5 {x + 6} 27.5Q{x} 31.5 {x - 6} 27.5Z", "#fff3d6", None, lo, 1.1)
+        s.circle(x, 27.3, 2.5, HOLE)
+        s.path(f"M{30 + sx * 16} 33L{30 + sx * 12.5} 35M{30 + sx * 16} 37L{30 + sx * 12.5} 38.5", "none", None, "#fff3d6", 1.5)
+    s.path("M30 26L26.5 37Q30 39 33.5 37Z", lo)
+    s.path("M30 27L28.6 35.5", "none", None, hi, 1)
+    s.path("M22 42Q30 38 38 42Q30 50 22 42Z", HOLE, None, lo, 1)
+    s.path("M24.5 42.2L26 44.4L27.6 41.2L29.2 44.6L30.8 41.1L32.4 44.6L34 41.3L35.5 42.4", "none", None, "#fff3d6", 1.2)
     s.shine("M14 27Q16 15 27 11Q19 17 17 28Z", 0.45)
 
 

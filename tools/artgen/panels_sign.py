@@ -31,23 +31,24 @@ def socket(lit):
         if lit:
             s.circle(0, 0, R - 2.6, s.rad([(0, "#fff8d8"), (55, "#ffd878"), (100, "#d88a34")]))
         else:
-            s.circle(0, 0, R - 2.6, s.lin([(0, "#1c0d05"), (70, "#3a1e0e"), (100, "#5a3018")], 30, 0, 70, 100))
-            s.path(f"M{f(-R + 5)} 5A{f(R - 4)} {f(R - 4)} 0 0 0 {f(R - 5)} 5", stroke="#8a5a2a", sw=1,
-                   extra=' stroke-opacity="0.55"')
+            # unlit: a dim parchment face that the dark icon stands on
+            s.circle(0, 0, R - 2.6, s.rad([(0, "#d8c8a4"), (70, "#b4a07c"), (100, "#8a7654")], 45, 40, 65))
+            s.path(f"M{f(-R + 4.5)} -3A{f(R - 4)} {f(R - 4)} 0 0 1 {f(R - 4.5)} -3", stroke="#4a3420", sw=1.6,
+                   extra=' stroke-opacity="0.45"')
     return draw
 
 
 def ink(lit):
-    return "#4a2410" if lit else "#1a0c04"
+    return "#4a2410" if lit else "#2e1e10"
 
 
 def lantern(lit):
     def draw(s):
-        body = s.lin([(0, "#c98446"), (100, "#6e3c1e")]) if lit else s.lin([(0, "#6e4a30"), (100, "#3e2614")])
+        body = s.lin([(0, "#c98446"), (100, "#6e3c1e")]) if lit else s.lin([(0, "#8a6a4a"), (100, "#4e3624")])
         s.path("M0 -15V-12", stroke=ink(lit), sw=1.6)
         s.path("M-3.5 -15.5A3.5 3.5 0 0 1 3.5 -15.5", stroke=ink(lit), sw=1.3)
         s.path("M-7 -8L-4 -12H4L7 -8Z", body, stroke=ink(lit), sw=1)
-        glass = s.rad([(0, "#fffbe0"), (60, "#ffd060"), (100, "#f09a30")]) if lit else "#5a4a3a"
+        glass = s.rad([(0, "#fffbe0"), (60, "#ffd060"), (100, "#f09a30")]) if lit else "#5e5448"
         s.path(rrect_d(-6.5, -8, 13, 15, 3), glass, stroke=ink(lit), sw=1.1)
         s.path("M-2.2 -8V7M2.2 -8V7", stroke=ink(lit), sw=0.9, extra=' stroke-opacity="0.7"')
         if lit:
@@ -63,7 +64,7 @@ def gong(lit):
         s.path("M-12 13V-9M12 13V-9M-14 -10H14", stroke=wood, sw=3)
         s.path("M-6 -10V-6M6 -10V-6", stroke=ink(lit), sw=1)
         disc = s.rad([(0, "#fff3b0"), (50, "#f0c050"), (100, "#a86a1c")], 40, 35, 65) if lit else \
-            s.rad([(0, "#8a6a3a"), (100, "#4a3418")], 40, 35, 65)
+            s.rad([(0, "#a08050"), (100, "#5a4426")], 40, 35, 65)
         s.circle(0, 2, 8.5, disc, stroke=ink(lit), sw=1.1)
         s.path(circ_d(0, 2, 3), stroke=ink(lit), sw=0.8, extra=' stroke-opacity="0.6"')
         if lit:
@@ -87,7 +88,7 @@ def torch(lit):
 def bell(lit):
     def draw(s):
         metal = s.lin([(0, "#fff0a0"), (45, "#e8b24a"), (100, "#9a6418")], 0, 0, 100, 0) if lit else \
-            s.lin([(0, "#8a6a3a"), (100, "#3e2a14")], 0, 0, 100, 0)
+            s.lin([(0, "#a08050"), (100, "#4a3418")], 0, 0, 100, 0)
         s.path("M0 -14V-11", stroke=ink(lit), sw=1.6)
         s.path("M-2.5 -11A6.5 6.5 0 0 1 2.5 -11", stroke=ink(lit), sw=1)
         s.path("M-8.5 7Q-7 -11 0 -11Q7 -11 8.5 7Q10 9 11 10H-11Q-10 9 -8.5 7Z", metal, stroke=ink(lit), sw=1.1)
@@ -145,7 +146,7 @@ def build(lib):
     for n in CLUE_ITEMS.values():
         lib.symbol(f"SignClue_{n}", 2, [
             ("socket", [place(art="sign_socket_off", **{"from": 1, "to": 1}), place(art="sign_socket_on", **{"from": 2, "to": 2})]),
-            ("item", [place(symbol=f"ItemArt_{n}", **{"from": 1, "to": 1}, scale=0.46, alpha=0.45),
+            ("item", [place(symbol=f"ItemArt_{n}", **{"from": 1, "to": 1}, scale=0.5, alpha=0.6),
                       place(symbol=f"ItemArt_{n}", **{"from": 2, "to": 2}, scale=0.5)]),
             ("eye", [place(art="sign_look", **{"from": 1, "to": 1}, x=12, y=12)]),
         ], cls="Clip")

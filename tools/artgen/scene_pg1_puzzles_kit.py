@@ -121,7 +121,7 @@ def swap_panel(lib, name, board, puzzle, flag, exit_at, extra=None, sign_at=None
     layers = [
         ("dim", [place(art="pg1_pz_dim", frm=2, to=2)]),
         ("board", [place(art=board, frm=2, to=2)] + (extra or [])),
-        ("sign", [place(symbol="LockSign", name="sign", x=sign_at[0], y=sign_at[1], frm=2, to=2)] if sign_at else []),
+        ("sign", [place(symbol="LockSign", name="sign", x=sign_at[0], y=sign_at[1], scale=1.3, frm=2, to=2)] if sign_at else []),
         ("puzzle", [place(symbol=puzzle, name="puzzle", frm=2, to=2, params={"flag": flag})]),
         ("exit", [place(symbol="ExitButton", name="exitbtn", x=exit_at[0], y=exit_at[1], frm=2, to=2)]),
     ]

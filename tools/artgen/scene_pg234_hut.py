@@ -4,7 +4,7 @@ import random
 
 from scene_pg234_kit import (SVG, f, smooth, dots_d, palm, leaf, bush, drum, glow, shade, plank_wall, plank_floor,
                              thatch_ceiling, beam, post, rope_bind, hook, peg, jar, bowl, rope_coil, mallet, chisel,
-                             basket, drum_shell, hide, beetle, beetle_outline, rrect_d, ring, art, sym, K, INK)
+                             basket, drum_shell, hide, beetle, rrect_d, ring, art, sym, K, INK)
 
 # Where things stand in the hut (stage coordinates).
 BOARD = (360, 152)            # the leaf board's centre
@@ -175,6 +175,34 @@ def leaf_board_d(w, h):
             f"C{f(w * 0.3)} {f(h * 0.62)} {f(-w * 0.3)} {f(h * 0.62)} {f(-w / 2)} 0Z")
 
 
+# the silhouette of each beetle as its bag picture draws it (60 x 60 around 30, 30): its colour
+# and its shapes (body, then head and mandibles), so that every beetle has a place of its own
+BEETLE_PLACES = {
+    26: ("#5ad07a", ["M30 26C19 26 17 34 18 40C19 48 25 52 30 52C35 52 41 48 42 40C43 34 41 26 30 26Z",
+                     "M20 21.5A10 5.6 0 1 0 40 21.5A10 5.6 0 1 0 20 21.5Z", "M24 15.5A6 4.5 0 1 0 36 15.5A6 4.5 0 1 0 24 15.5Z"]),
+    27: ("#ff5a3a", ["M14.5 35A15.5 15.5 0 1 0 45.5 35A15.5 15.5 0 1 0 14.5 35Z",
+                     "M22 19A8 5.5 0 1 0 38 19A8 5.5 0 1 0 22 19Z"]),
+    28: ("#8a8aff", ["M30 27C22 27 21 33 21 40C21 48 25 53 30 53C35 53 39 48 39 40C39 33 38 27 30 27Z",
+                     "M22.5 19.5H37.5V27.5H22.5Z", "M23.5 12H36.5V20H23.5Z",
+                     "M27 15Q19 12 21 3Q23 8 26 9Q25 6 27 5Q28 10 30 13Z", "M33 15Q41 12 39 3Q37 8 34 9Q35 6 33 5Q32 10 30 13Z"]),
+}
+
+
+def beetle_place(s, cx, cy, k):
+    """the painted silhouette of beetle k, at the size the placed beetle is shown"""
+    col, shapes = BEETLE_PLACES[k]
+    s.group(f"translate({f(cx)} {f(cy)}) scale({SLOT_SCALE}) translate(-30 -30)")
+    legs = ""
+    for sd in (-1, 1):
+        for (x0, y0, x1, y1) in ((9, -6, 16, -12), (11, 2, 20, 3), (9, 10, 16, 17)):
+            legs += f"M{f(30 + sd * x0)} {f(34 + y0)}L{f(30 + sd * x1)} {f(34 + y1)}"
+    s.path(legs, stroke="#f6e8c0", sw=2.2, extra=' stroke-opacity="0.7"')
+    for d in shapes:
+        s.path(d, col, 0.3)
+        s.path(d, stroke="#f6e8c0", sw=1.8, extra=' stroke-opacity="0.85"')
+    s.end()
+
+
 def board_front(lib):
     """the face of the board: a big leaf in a bamboo rim with three painted beetle outlines"""
     w, h = BOARD_W, BOARD_H
@@ -195,11 +223,12 @@ def board_front(lib):
         v += f"M{f(x)} 1Q{f(x + 10)} {f(h * 0.22)} {f(x + 22)} {f(h * 0.36 * (1 - (i / 6) ** 2))}"
     s.path(v, stroke="#2c6b3a", sw=1.4, extra=' stroke-opacity="0.7"')
     s.path(f"M{f(-w * 0.3)} {f(-h * 0.3)}Q0 {f(-h * 0.44)} {f(w * 0.28)} {f(-h * 0.3)}", stroke="#ffffff", sw=4, extra=' stroke-opacity="0.15"')
-    # painted rings round each beetle place
+    # each beetle's own place: a ring in its colour round its painted silhouette
     for k, (dx, dy) in BEETLE_SLOTS.items():
+        col = BEETLE_PLACES[k][0]
         s.circle(dx, dy, 33, "#1f4a2c", 0.35)
-        s.path(f"M{f(dx - 33)} {f(dy)}a33 33 0 1 0 66 0a33 33 0 1 0 -66 0", stroke="#f0e2b0", sw=1.6, extra=' stroke-opacity="0.6"')
-        beetle_outline(s, dx, dy, 50)
+        s.path(f"M{f(dx - 33)} {f(dy)}a33 33 0 1 0 66 0a33 33 0 1 0 -66 0", stroke=col, sw=3, extra=' stroke-opacity="0.85"')
+        beetle_place(s, dx, dy, k)
     # the cord to the peg
     s.path(f"M-8 {f(-h / 2 + 14)}L0 {f(-h / 2 - 4)}L8 {f(-h / 2 + 14)}", stroke="#d8b878", sw=2)
     for sx in (-1, 1):
@@ -289,11 +318,12 @@ def pg2(lib):
         sym(group, BOARD[0], BOARD[1], name="buggs"),
         sym("Pickup_26", 100, 206, name="p_26", scale=0.62, rotation=-20),
         sym("Pickup_3", 420, 270, name="p_3", scale=0.72, rotation=8),
-        sym("Pickup_49", 322, 424, name="p_49", scale=0.95, rotation=68),
+        sym("Pickup_49", 432, 418, name="p_49", scale=0.95, rotation=68),
         sym("Pickup_30", 592, 420, name="p_30", scale=0.85, rotation=6),
         sym("HitArea", SHELF[0] - 6, SHELF[1] - 6, name="zoom3", scaleX=(SHELF[2] - SHELF[0] + 12) / 100,
             scaleY=(SHELF[3] - SHELF[1] + 12) / 100),
-        sym("NavLeft", 36, 416, name="pg1"),
+        # the way back to the square, as in every other place: down, at the foot of the scene
+        sym("NavDown", 350, 445, name="pg1"),
     ]
     return {"frame": 9, "label": "pg2", "items": items}
 

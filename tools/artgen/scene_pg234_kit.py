@@ -509,24 +509,6 @@ def beetle(s, cx, cy, size, rot=0, cols=BEETLE, outline=INK):
     s.end()
 
 
-def beetle_outline(s, cx, cy, size, rot=0, col="#f6e8c0", op=0.85):
-    """a painted beetle silhouette: the place where a beetle goes"""
-    k = size / 50.0
-    s.group(f"translate({f(cx)} {f(cy)}) rotate({f(rot)}) scale({k:.3f})")
-    legs = ""
-    for sd in (-1, 1):
-        legs += f"M{sd * 8} -4l{sd * 12} -8l{sd * 3} -6"
-        legs += f"M{sd * 10} 4l{sd * 13} 1l{sd * 3} 7"
-        legs += f"M{sd * 8} 12l{sd * 10} 8l{sd * 1} 7"
-        legs += f"M{sd * 4} -19q{sd * 4} -6 {sd * 9} -6"
-    s.path("M-14 -8Q-15 -12 -8 -12H8Q15 -12 14 -8L13 14Q10 23 0 24Q-10 23 -13 14Z", "#1a2a14", 0.35)
-    s.ellipse(0, -16, 8, 6, "#1a2a14", 0.35)
-    s.path(legs, stroke=col, sw=2.2, extra=f' stroke-opacity="{op}"')
-    dashed(s, "M-14 -8Q-15 -12 -8 -12L8 -12Q15 -12 14 -8L13 14Q10 23 0 24Q-10 23 -13 14Z", col, 2.2, 5, 3, op)
-    ring(s, 0, -16, 8, 6, col, 2, op)
-    s.end()
-
-
 # The four masks of the hall and the shape of each: 36 round, 37 tall oval, 38 shield,
 # 39 wide with horns. The wall's silhouettes, the masks in their places and the eye glows all
 # follow this table; "square" is drawn too, should a mask ever take that shape instead.

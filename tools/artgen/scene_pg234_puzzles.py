@@ -166,7 +166,7 @@ def swap_panel(lib, name, board, puzzle, flag, exit_at, sign_at=None):
     layers = [
         ("dim", [art(dim, frm=2, to=2)]),
         ("board", [art(board, frm=2, to=2)]),
-        ("sign", [sym("LockSign", sign_at[0], sign_at[1], name="sign", frm=2, to=2)] if sign_at else []),
+        ("sign", [sym("LockSign", sign_at[0], sign_at[1], name="sign", scale=1.3, frm=2, to=2)] if sign_at else []),
         ("puzzle", [sym(puzzle, name="puzzle", frm=2, to=2, params={"flag": flag})]),
         ("exit", [sym("ExitButton", exit_at[0], exit_at[1], name="exitbtn", frm=2, to=2)]),
     ]

@@ -146,7 +146,7 @@ def zoom_panel(lib, name, flag, backdrop, puzzle, puzzle_at, exit_at, sign_at=No
     puzzle waits for (at sign_at), the puzzle and the exit button"""
     items = [dict(p, **{"from": 2, "to": 2}) for p in backdrop]
     if sign_at:
-        items.append(S("LockSign", name="sign", frm=2, to=2, x=sign_at[0], y=sign_at[1]))
+        items.append(S("LockSign", name="sign", frm=2, to=2, x=sign_at[0], y=sign_at[1], scale=1.3))
     pz = S(puzzle, name="puzzle", frm=2, to=2, x=puzzle_at[0], y=puzzle_at[1])
     pz["params"] = {"flag": flag}
     ex = S("ExitButton", name="exitbtn", frm=2, to=2, x=exit_at[0], y=exit_at[1])
