@@ -12,6 +12,7 @@
 #include "puzzles/SwapPuzzle.h"
 #include "scene/TargetTable.h"
 #include "scene/TriggerClip.h"
+#include "state/Gamevar.h"
 
 namespace tob::game {
 
@@ -260,6 +261,29 @@ void checkPuzzles(const Library& lib, const ClassRegistry& classes, Problems& ou
   expectAll(hotspots, wantHotspots, "hotspot");
 }
 
+// The lock signs and the bag's clue items: what ConditionSign and ClueLook look for.
+void checkSigns(const Library& lib, Problems& out) {
+  for (const auto& [name, s] : lib.symbols()) {
+    std::string w = "symbol '" + name + "'";
+    if (s.className == "ConditionSign") {
+      for (const auto& [label, frame] : s.labels) {
+        if (!Gamevar::isFlag(label)) out.push_back(w + ": label '" + label + "' is no flag of the game");
+        if (!placed(s, "m1", frame)) out.push_back(w + ": no mark 'm1' on frame '" + label + "'");
+        for (int k = 1; const Placement* m = placed(s, "m" + std::to_string(k), frame); ++k) {
+          const Symbol* ms = lib.symbol(m->ref);
+          if (!ms || ms->frames < 2)
+            out.push_back(w + ": mark 'm" + std::to_string(k) + "' on frame '" + label + "' needs a dark and a lit frame");
+        }
+      }
+    }
+    if (s.className == "ClueLook") {
+      std::string flag = s.params.is_object() && s.params.contains("flag") && s.params["flag"].is_string() ? s.params["flag"].get<std::string>() : "";
+      if (!Gamevar::isFlag(flag)) out.push_back(w + ": flag '" + flag + "' is no flag of the game");
+      if (!placed(s, "look", 1)) out.push_back(w + ": no 'look' on frame 1");
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> AssetExpectations::check(const Library& library, const ClassRegistry& classes) {
@@ -267,6 +291,7 @@ std::vector<std::string> AssetExpectations::check(const Library& library, const 
   checkGameScreen(library, out);
   checkItems(library, out);
   checkPuzzles(library, classes, out);
+  checkSigns(library, out);
   return out;
 }
 

@@ -1,0 +1,109 @@
+// What --check-assets reports about the real library: nothing as it ships, and a clear line for
+// each thing the code relies on that a damaged copy breaks.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AssetExpectations.h"
+#include "app/GameClasses.h"
+#include "engine/Library.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using ::testing::HasSubstr;
+
+namespace {
+
+std::vector<json> realDocuments() {
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(std::string(TOBRISEN_ASSETS) + "/library"))
+    if (e.path().extension() == ".json") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  std::vector<json> docs;
+  for (const auto& f : files) {
+    std::ifstream in(f);
+    docs.push_back(json::parse(in));
+  }
+  return docs;
+}
+
+json& symbolNamed(std::vector<json>& docs, const std::string& name) {
+  for (auto& d : docs)
+    if (d.contains("symbols") && d["symbols"].contains(name)) return d["symbols"][name];
+  throw std::runtime_error("no symbol " + name);
+}
+
+json& symbolOfClass(std::vector<json>& docs, const std::string& cls) {
+  for (auto& d : docs)
+    if (d.contains("symbols"))
+      for (auto& [name, s] : d["symbols"].items())
+        if (s.value("class", "") == cls) return s;
+  throw std::runtime_error("no symbol of class " + cls);
+}
+
+// Renames the placement `from` to `to` wherever the symbol holds it.
+void rename(json& symbol, const std::string& from, const std::string& to) {
+  for (auto& layer : symbol["layers"])
+    for (auto& item : layer["items"])
+      if (item.value("name", "") == from) item["name"] = to;
+}
+
+std::vector<std::string> problemsOf(const std::vector<json>& docs) {
+  tob::Library lib;
+  for (std::size_t k = 0; k < docs.size(); ++k) lib.addDocument(docs[k].dump(), "doc" + std::to_string(k));
+  tob::ClassRegistry classes;
+  tob::game::registerGameClasses(classes);
+  return tob::game::AssetExpectations::check(lib, classes);
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::ostringstream out;
+  for (const auto& l : lines) out << l << "\n";
+  return out.str();
+}
+
+struct DamageCase {
+  const char* name;
+  std::function<void(std::vector<json>&)> damage;
+  const char* expected;
+};
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedLibrary : public ::testing::TestWithParam<DamageCase> {};
+
+}  // namespace
+
+TEST(AssetExpectations, TheShippedLibraryHoldsEverythingTheCodeReliesOn) {
+  EXPECT_EQ(joined(problemsOf(realDocuments())), "");
+}
+
+TEST_P(DamagedLibrary, IsReported) {
+  auto docs = realDocuments();
+  GetParam().damage(docs);
+  EXPECT_THAT(joined(problemsOf(docs)), HasSubstr(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedLibrary,
+    ::testing::Values(
+        DamageCase{"gate", [](auto& d) { symbolOfClass(d, "MainGate")["frames"] = 205; }, "must have 206 frames"},
+        DamageCase{"dial", [](auto& d) { symbolNamed(d, "Dial")["frames"] = 5; }, "fewer than its answer"},
+        DamageCase{"trigger", [](auto& d) { rename(symbolOfClass(d, "TriggerClip"), "m", "mm"); }, "no child 'm' on frame 1"},
+        DamageCase{"hotspot", [](auto& d) { rename(symbolOfClass(d, "PuzzleHotspot"), "hits", "hit"); }, "no child 'hits'"},
+        DamageCase{"sign label", [](auto& d) { symbolNamed(d, "LockSign")["labels"]["lantern"] = 2; },
+                   "label 'lantern' is no flag of the game"},
+        DamageCase{"sign mark", [](auto& d) { symbolNamed(d, "SignGong")["frames"] = 1; }, "needs a dark and a lit frame"},
+        DamageCase{"clue eye", [](auto& d) { rename(symbolNamed(d, "BagClue_3"), "look", "eye"); }, "no 'look' on frame 1"},
+        DamageCase{"clue flag", [](auto& d) { symbolNamed(d, "BagClue_5")["params"]["flag"] = "Clue2Saw"; },
+                   "flag 'Clue2Saw' is no flag of the game"}),
+    [](const auto& info) {
+      std::string n = info.param.name;
+      for (auto& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return n;
+    });
