@@ -13,25 +13,36 @@ target_link_libraries(tob_platform PUBLIC tob_engine SDL2::SDL2 SDL2_image::SDL2
                       SDL2_ttf::SDL2_ttf)
 target_compile_options(tob_platform PRIVATE ${TOB_WARNINGS})
 
-# The game state as the driver's `dump` writes it, for window.tobrisenDump().
-add_library(tob_web_probe STATIC tools/driver/TreeDump.cpp tools/driver/LiveGameProbe.cpp)
-target_link_libraries(tob_web_probe PUBLIC tob_game tob_platform)
-target_include_directories(tob_web_probe PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tools)
-target_compile_options(tob_web_probe PRIVATE ${TOB_WARNINGS})
+# The scripted driver with the page's player (?script=NAME), and the game state as its `dump`
+# writes it, for window.tobrisenDump().
+file(GLOB TOB_WEB_DRIVER_SOURCES CONFIGURE_DEPENDS tools/driver/*.cpp tools/driver/web/*.cpp)
+add_library(tob_web_driver STATIC ${TOB_WEB_DRIVER_SOURCES})
+target_link_libraries(tob_web_driver PUBLIC tob_game tob_platform)
+target_include_directories(tob_web_driver PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tools)
+target_compile_options(tob_web_driver PRIVATE ${TOB_WARNINGS})
 
 set(TOB_WEB_SITE ${CMAKE_BINARY_DIR}/site)
 set(TOB_WEB_PAGE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/web)
 add_executable(tobrisen_web tools/web_main.cpp)
 set_target_properties(tobrisen_web PROPERTIES OUTPUT_NAME tobrisen SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${TOB_WEB_SITE})
-target_link_libraries(tobrisen_web PRIVATE tob_web_probe)
+target_link_libraries(tobrisen_web PRIVATE tob_web_driver)
 target_compile_options(tobrisen_web PRIVATE ${TOB_WARNINGS})
-# Every asset is packed into tobrisen.data and mounted at /assets before main runs.
+# Every asset is packed into tobrisen.data and mounted at /assets before main runs; the driver
+# scripts that the page can play (?script=NAME) at /scripts.
 file(GLOB_RECURSE TOB_WEB_ASSETS CONFIGURE_DEPENDS assets/*)
-set_property(TARGET tobrisen_web APPEND PROPERTY LINK_DEPENDS ${TOB_WEB_ASSETS} ${TOB_WEB_PAGE}/library_funcs.json)
+set(TOB_WEB_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/walkthrough/walkthrough.tob)
+set(TOB_WEB_SCRIPT_FILES)
+foreach(script ${TOB_WEB_SCRIPTS})
+  get_filename_component(script_name ${script} NAME)
+  list(APPEND TOB_WEB_SCRIPT_FILES "SHELL:--preload-file ${script}@/scripts/${script_name}")
+endforeach()
+set_property(TARGET tobrisen_web APPEND PROPERTY LINK_DEPENDS ${TOB_WEB_ASSETS} ${TOB_WEB_SCRIPTS}
+             ${TOB_WEB_PAGE}/library_funcs.json)
 target_link_options(tobrisen_web PRIVATE
-  "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/assets@/assets" ${TOB_WEB_SCRIPT_FILES}
   -sFETCH=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
-  -sEXPORTED_FUNCTIONS=_main,_tobrisen_dump -sEXPORTED_RUNTIME_METHODS=ccall
+  # FS: a script's screenshots and dumps are read from the page (Module.FS.readFile).
+  -sEXPORTED_FUNCTIONS=_main,_tobrisen_dump -sEXPORTED_RUNTIME_METHODS=ccall,FS
   # SDL2's audio and timers call these library helpers without asking for them.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${TOB_WEB_PAGE}/library_funcs.json)
 

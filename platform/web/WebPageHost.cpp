@@ -1,10 +1,10 @@
-#include "platform/PointerEvents.h"
 #include "platform/web/WebPageHost.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include <SDL_image.h>
 #include <emscripten/emscripten.h>
 
 #include "engine/Renderer.h"
@@ -56,15 +56,25 @@ void WebPageHost::step() {
   std::uint64_t nowTicks = SDL_GetTicks64();
   auto elapsed = std::clamp<std::int64_t>(static_cast<std::int64_t>(nowTicks - lastTicks_), 0, kMaxStepMs);
   lastTicks_ = nowTicks;
-  std::optional<std::int64_t> due = runtime_.nextDue();
-  bool animating = runtime_.animating();
-  runtime_.advance(elapsed);
-  if (animating || (due && *due <= runtime_.now())) dirty_ = true;
+  if (clockOwner_) {
+    OwnedStep owned = clockOwner_();
+    if (owned != OwnedStep::Unchanged) dirty_ = true;
+    if (owned == OwnedStep::Released) clockOwner_ = nullptr;
+  } else {
+    std::optional<std::int64_t> due = runtime_.nextDue();
+    bool animating = runtime_.animating();
+    runtime_.advance(elapsed);
+    if (animating || (due && *due <= runtime_.now())) dirty_ = true;
+  }
   if (backgroundWork_ && backgroundWork_()) dirty_ = true;
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) handle(e);
+  pumpEvents();
   if (dirty_) updateCursor();
   if (dirty_ && !hidden_) draw();
+}
+
+void WebPageHost::pumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
 }
 
 Point WebPageHost::windowToStage(int x, int y) const {
@@ -114,6 +124,21 @@ void WebPageHost::updateCursor() {
   if (hand == handShown_) return;
   handShown_ = hand;
   if (SDL_Cursor* c = hand ? hand_ : arrow_) SDL_SetCursor(c);
+}
+
+bool WebPageHost::savePng(const std::string& path) {
+  Renderer::render(runtime_.stage(), *canvas_, library_.stage().background);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  // Read before the frame ends: the browser may clear the canvas once it has shown it.
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+  bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+            IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!ok) runtime_.trace("cannot save the page's picture " + path + ": " + SDL_GetError());
+  SDL_FreeSurface(shot);
+  SDL_RenderPresent(renderer_);
+  dirty_ = false;
+  return ok;
 }
 
 void WebPageHost::draw() {

@@ -4,12 +4,14 @@
 // desktop window. The browser runs one step per animation frame (none while the tab is hidden):
 // wall time (SDL_GetTicks64) moves the runtime's clock, finished downloads are handed over,
 // mouse and touch drive the runtime's one pointer (the first finger down drives it until it
-// lifts), and the canvas is drawn only when something changed. Needs a live SdlSystem with
-// video.
+// lifts), and the canvas is drawn only when something changed. A script can take the clock
+// over (setClockOwner): it then plays on its own time, the page still drawing every frame.
+// Needs a live SdlSystem with video.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <SDL.h>
 
@@ -38,6 +40,20 @@ class WebPageHost {
   // to the game; true when it ran something.
   void setBackgroundWork(std::function<bool()> fn) { backgroundWork_ = std::move(fn); }
 
+  // What a clock owner did in one step.
+  enum class OwnedStep { Unchanged, Changed, Released };
+  // While set, each step runs `owner` in place of moving the clock by wall time (a script plays
+  // the game on its own clock); the rest of the step (background work, events, drawing) stays.
+  // Once the owner answers Released, wall time moves the clock again, from that moment on.
+  void setClockOwner(std::function<OwnedStep()> owner) { clockOwner_ = std::move(owner); }
+
+  // Hands the pending input events to the game now, so that a script's mouse actions have
+  // reached it before its next command.
+  void pumpEvents();
+  // Draws the current frame and writes the canvas's pixels as a PNG; false (and a trace line)
+  // when it cannot.
+  bool savePng(const std::string& path);
+
   // Hands the loop to the browser; returns at once, and the steps follow from the next frame on.
   void start();
   // One step: the clock, background work, the pending events, and a drawing if anything changed.
@@ -62,6 +78,7 @@ class WebPageHost {
   bool handShown_ = false;
   std::function<void()> onBackground_;
   std::function<bool()> backgroundWork_;
+  std::function<OwnedStep()> clockOwner_;
   std::uint64_t lastTicks_ = 0;
   PointerEvents pointerEvents_;  // mouse and one finger drive the pointer
   bool dirty_ = true, hidden_ = false;

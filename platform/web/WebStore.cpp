@@ -69,15 +69,14 @@ bool succeeded(char* reason, std::string& out) {
 
 namespace tob {
 
-std::unique_ptr<WebStore> WebStore::open(TraceLog& log) {
-  std::unique_ptr<WebStore> s(new WebStore(log));
+std::unique_ptr<WebStore> WebStore::open(TraceLog& log, std::string_view prefix) {
+  std::unique_ptr<WebStore> s(new WebStore(log, prefix));
   s->load();
   return s;
 }
 
 void WebStore::load() {
-  const std::string prefix(kPrefix);
-  char* raw = tob_storage_load(prefix.c_str());
+  char* raw = tob_storage_load(prefix_.c_str());
   auto doc = nlohmann::json::parse(raw ? raw : "", nullptr, false);
   std::free(raw);
   if (!doc.is_object() || !doc.contains("entries") || !doc["entries"].is_object()) {
@@ -104,13 +103,13 @@ bool WebStore::put(const std::string& key, const StoreValue& value) {
     v = *b;
   else
     v = std::get<std::string>(value);
-  return succeeded(tob_storage_set((std::string(kPrefix) + key).c_str(), v.dump().c_str()), reason_);
+  return succeeded(tob_storage_set((prefix_ + key).c_str(), v.dump().c_str()), reason_);
 }
 
 bool WebStore::removeOthers() {
   auto keep = nlohmann::json::array();
   for (const auto& entry : values_) keep.push_back(entry.first);
-  return succeeded(tob_storage_remove_others(std::string(kPrefix).c_str(), keep.dump().c_str()), reason_);
+  return succeeded(tob_storage_remove_others(prefix_.c_str(), keep.dump().c_str()), reason_);
 }
 
 // Every value is written before anything is removed, so an interrupted pass never loses one.

@@ -1,6 +1,7 @@
 #pragma once
 // The save store of the browser version, on the page's localStorage: one entry per key, named
-// "tobrisen:" + key, holding JSON `true`, `false` or a text. Every write is handed to the browser
+// "tobrisen:" + key (or another prefix: a script's run keeps its own), holding JSON `true`,
+// `false` or a text. Every write is handed to the browser
 // before it returns (localStorage is written synchronously; the browser puts it on disk).
 // Storage that is switched off (private modes, blocked site data) or full keeps the values in
 // memory and play goes on: the trace log says so once, later writes keep trying, and the first
@@ -19,10 +20,11 @@ namespace tob {
 
 class WebStore : public KeyValueStore {
  public:
-  static constexpr std::string_view kPrefix = "tobrisen:";  // of every entry of the store
+  static constexpr std::string_view kPrefix = "tobrisen:";  // of every entry of the player's store
 
-  // Reads the store's entries from localStorage. `log` must outlive the store.
-  static std::unique_ptr<WebStore> open(TraceLog& log);
+  // Reads the store's entries (those whose names start with `prefix`) from localStorage. `log`
+  // must outlive the store.
+  static std::unique_ptr<WebStore> open(TraceLog& log, std::string_view prefix = kPrefix);
 
   std::optional<StoreValue> read(const std::string& key) const override;
   void write(const std::string& key, const StoreValue& value) override;
@@ -35,7 +37,7 @@ class WebStore : public KeyValueStore {
   bool persistent() const { return available_ && !failing_; }
 
  private:
-  explicit WebStore(TraceLog& log) : log_(log) {}
+  WebStore(TraceLog& log, std::string_view prefix) : log_(log), prefix_(prefix) {}
   void load();
   bool put(const std::string& key, const StoreValue& value);  // false, with reason_, when refused
   bool removeOthers();  // removes the entries of keys that values_ does not hold
@@ -44,6 +46,7 @@ class WebStore : public KeyValueStore {
   void recovered();
 
   TraceLog& log_;
+  const std::string prefix_;                  // of every entry of this store
   std::map<std::string, StoreValue> values_;  // every value as the game last wrote it
   std::string reason_;                        // why the browser refused the last call
   bool available_ = false;  // localStorage could be read

@@ -3,6 +3,8 @@
 // it back into the inventory column. Taps are real mouse and touch input on the page; the game's
 // state is read with window.tobrisenDump(); what the player sees is read from page screenshots
 // and compared with the desktop game's own drawing of the same moment (build/tobrisen, headless).
+// Then the page plays the whole walkthrough itself (?script=walkthrough.tob), and the desktop
+// game, given the taps as the page played them, ends in the same game and the same picture.
 //
 // Run by tests/web/run.sh (./test). Settings: CHROMIUM (default: chromium on PATH),
 // TOBRISEN_WEB_SITE (build/web/site), TOBRISEN_BINARY (build/tobrisen), TOBRISEN_WEB_SHOTS (a
@@ -24,6 +26,7 @@ const STAGE = { width: 800, height: 480 };
 // Not the stage's shape: the stage is stretched in width and height independently.
 const VIEW = { width: 1000, height: 500 };
 const DEADLINE = 30000;  // ms for any one thing the game is waited for
+const WALKTHROUGH_DEADLINE = 120000;  // ms for the page to play the whole walkthrough
 
 function chromiumPath() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
@@ -43,6 +46,18 @@ function desktopReference() {
   execFileSync(DESKTOP, ['--headless', '--ads', 'house', '--script', script, '--out', dir, '--store', join(dir, 'store.db'),
     '--size', `${VIEW.width}x${VIEW.height}`], { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' }, stdio: 'pipe' });
   return { title: readFileSync(join(dir, 'title.png')), held: readFileSync(join(dir, 'held.png')) };
+}
+
+// The desktop game headless on a script (with the same seed and no advertisements as the page's
+// walkthrough), at the page's size; its final dump and screenshot.
+function desktopPlays(lines) {
+  const dir = mkdtempSync(join(tmpdir(), 'tobrisen-web-'));
+  const script = join(dir, 'played.tob');
+  writeFileSync(script, `${lines}\ndump end.json\nscreenshot end.png\n`);
+  execFileSync(DESKTOP, ['--headless', '--ads', 'none', '--seed', '7', '--script', script, '--out', dir,
+    '--store', join(dir, 'store.db'), '--size', `${VIEW.width}x${VIEW.height}`],
+  { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' }, stdio: 'pipe' });
+  return { dump: JSON.parse(readFileSync(join(dir, 'end.json'), 'utf8')), picture: readFileSync(join(dir, 'end.png')) };
 }
 
 before(async () => {
@@ -75,14 +90,16 @@ async function load(page, how = () => page.goto(url)) {
   await page.waitForFunction(() => window.tobrisenDump?.() != null, null, { timeout: DEADLINE });
 }
 
-async function openPage(context) {
+async function openPageAt(context, address = url) {
   const page = await context.newPage();
   page.traces = [];
   page.on('console', (m) => page.traces.push(m.text()));
   page.on('pageerror', (e) => page.traces.push(`page error: ${e.message}`));
-  await load(page);
+  await load(page, () => page.goto(address));
   return page;
 }
+
+const openPage = (context) => openPageAt(context);
 
 const dump = (page) => page.evaluate(() => window.tobrisenDump());
 
@@ -287,6 +304,61 @@ test('a browser that refuses to store progress, or holds a damaged entry, still 
     await waitForState(page, (d) => d.game?.label === 'pg1' && d.store.saved === 'saved');
     assert.ok(page.traces.some((l) => l.includes("key 't29' in localStorage holds neither a Boolean nor a text")), page.traces.join('\n'));
     assert.ok(page.traces.some((l) => l.includes('refused to store progress (QuotaExceededError')), page.traces.join('\n'));
+  } finally {
+    await context.close();
+  }
+});
+
+test('the page plays the whole walkthrough to the score screen, and the desktop plays its taps to the same end', async (t) => {
+  const context = await browser.newContext({ viewport: VIEW });
+  try {
+    // A player's progress, which a script's run leaves alone.
+    await context.addInitScript(() => localStorage.setItem('tobrisen:t29', 'true'));
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.goto(`${url}?script=walkthrough.tob&seed=7&ads=none`);
+    await page.waitForFunction(() => ['passed', 'failed'].includes(window.tobrisenScript?.state), null,
+      { timeout: WALKTHROUGH_DEADLINE });
+    const report = await page.evaluate(() => window.tobrisenScript);
+    t.diagnostic(`${report.commands} commands, ${report.gameMs} ms of game time in ${report.frames} frames, ` +
+                 `${report.wallMs} ms`);
+    assert.equal(report.state, 'passed', `line ${report.line} (${report.text}): ${report.message}`);
+    assert.equal(report.done, report.commands);
+
+    const shot = await page.screenshot();
+    const end = await dump(page);
+    assert.equal(end.root.label, 'cong');
+    assert.match(report.score, /^[0-9]+$/);
+    assert.equal(end.score, report.score);
+
+    // What the page played, every tap where the game got it, replayed by the desktop game.
+    const played = await page.evaluate((file) => window.Module.FS.readFile(file, { encoding: 'utf8' }), report.played);
+    const desktop = desktopPlays(played);
+    assert.equal(report.score, desktop.dump.score);
+    assert.equal(end.timeCount, desktop.dump.timeCount);
+    assert.deepEqual(end.flags, desktop.dump.flags);
+    assert.deepEqual(end.store, desktop.dump.store);
+    for (let k = 1; k <= 5; ++k) assert.equal(find(end.tree, `scoremc.L${k}`).frame, find(desktop.dump.tree, `scoremc.L${k}`).frame);
+    await assertSame(page, shot, desktop.picture, undefined, 'the score screen');
+
+    assert.equal(await page.evaluate(() => localStorage.getItem('tobrisen:t29')), 'true');
+    assert.equal(await page.evaluate(() => localStorage.getItem('tobrisen-script:t48')), 'true');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a script the page does not hold is reported, and the game plays on', async () => {
+  const context = await browser.newContext({ viewport: VIEW });
+  try {
+    const page = await openPageAt(context, `${url}?script=../assets/manifest.json`);
+    const report = await page.evaluate(() => window.tobrisenScript);
+    assert.equal(report.state, 'failed');
+    assert.equal(report.code, 2);
+    assert.match(report.message, /cannot read \.\.\/assets\/manifest\.json/);
+    await waitForState(page, (d) => d.root.label === 'start' && d.time >= 7500);
   } finally {
     await context.close();
   }
