@@ -267,13 +267,22 @@ void checkSigns(const Library& lib, Problems& out) {
     std::string w = "symbol '" + name + "'";
     if (s.className == "ConditionSign") {
       for (const auto& [label, frame] : s.labels) {
-        if (!Gamevar::isFlag(label)) out.push_back(w + ": label '" + label + "' is no flag of the game");
-        if (!placed(s, "m1", frame)) out.push_back(w + ": no mark 'm1' on frame '" + label + "'");
-        for (int k = 1; const Placement* m = placed(s, "m" + std::to_string(k), frame); ++k) {
+        const std::vector<const char*>* needs = nullptr;
+        if (const DialRow* d = PuzzleTable::dial(label)) needs = &d->needs;
+        if (const SwapRow* r = PuzzleTable::swap(label)) needs = &r->needs;
+        if (!needs) {
+          out.push_back(w + ": label '" + label + "' is no puzzle's solved flag");
+          continue;
+        }
+        std::size_t marks = 0;
+        for (; const Placement* m = placed(s, "m" + std::to_string(marks + 1), frame); ++marks) {
           const Symbol* ms = lib.symbol(m->ref);
           if (!ms || ms->frames < 2)
-            out.push_back(w + ": mark 'm" + std::to_string(k) + "' on frame '" + label + "' needs a dark and a lit frame");
+            out.push_back(w + ": mark 'm" + std::to_string(marks + 1) + "' on frame '" + label + "' needs a dark and a lit frame");
         }
+        if (marks != needs->size())
+          out.push_back(w + ": frame '" + label + "' has " + std::to_string(marks) + " marks for " + std::to_string(needs->size()) +
+                        " needed flags");
       }
     }
     if (s.className == "ClueLook") {

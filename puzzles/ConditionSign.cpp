@@ -12,9 +12,9 @@ void ConditionSign::onCreated() {
   addFrameScript(1, [this] { stop(); });
 }
 
-void ConditionSign::show(const std::vector<const char*>& needs) {
+void ConditionSign::show(const char* flag, const std::vector<const char*>& needs) {
   needs_ = needs;
-  if (needs.empty() || !gotoAndStop(needs.front())) {
+  if (!gotoAndStop(flag)) {
     gotoAndStop(1);
     return;
   }
@@ -42,9 +42,9 @@ void ConditionSign::nudge() {
   }
 }
 
-ConditionSign* ConditionSign::showOn(Clip& holder, const std::vector<const char*>& needs) {
+ConditionSign* ConditionSign::showOn(Clip& holder, const char* flag, const std::vector<const char*>& needs) {
   auto* sign = holder.childAs<ConditionSign>("sign");
-  if (sign) sign->show(needs);
+  if (sign) sign->show(flag, needs);
   return sign;
 }
 

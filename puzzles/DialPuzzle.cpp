@@ -31,7 +31,7 @@ void DialPuzzle::onCreated() {
           dial->on(EventType::Press, [this, dial](PointerEvent&) { pressfunc(*dial); });
         }
     }
-    ConditionSign::showOn(*this, row_->needs);
+    ConditionSign::showOn(*this, row_->flag, row_->needs);
     listenForExit();
   });
 }

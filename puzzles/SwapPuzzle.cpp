@@ -19,7 +19,7 @@ void SwapPuzzle::onCreated() {
     temp2_.reset();
     pressed_ = pressed1_ = false;
     if (!row_ || solved()) return;
-    if (auto* panel = dynamic_cast<Clip*>(parent())) ConditionSign::showOn(*panel, row_->needs);
+    if (auto* panel = dynamic_cast<Clip*>(parent())) ConditionSign::showOn(*panel, row_->flag, row_->needs);
     for (int k = 1; k <= row_->pieces; ++k)
       if (DisplayObject* p = piece(k)) {
         p->handCursor = true;

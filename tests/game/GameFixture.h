@@ -113,7 +113,7 @@ inline json gameLibrary() {
   symbols["Mark"] = {{"frames", 2}, {"layers", json::array({json{{"items", json::array({json{{"art", "small"}}})}}})}};
   json marks = json::array({at("m1", "Mark", 0, 0, 3, 3)});
   for (int k = 1; k <= 4; ++k) marks.push_back(at("m" + std::to_string(k), "Mark", 60.0 * k, 0, 2, 2));
-  symbols["Sign"] = {{"class", "ConditionSign"}, {"frames", 3}, {"labels", {{"t54", 2}, {"Clue3_Saw", 3}}},
+  symbols["Sign"] = {{"class", "ConditionSign"}, {"frames", 3}, {"labels", {{"clickNum3_Corrected", 2}, {"win13click", 3}}},
                      {"layers", json::array({json{{"items", marks}}})}};
   json dials = json::array({at("exitbtn", "Small", 700, 0, 2, 3), at("sign", "Sign", 100, 40, 2, 2)});
   for (int k = 1; k <= 4; ++k) dials.push_back(at("dd" + std::to_string(k), "Dial", 100.0 * k, 200, 2, 2));

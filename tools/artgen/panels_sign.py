@@ -9,17 +9,30 @@ from panels_common import f, DARK, GOLD, place, rrect_d, circ_d, sparkle
 
 R = 18          # the socket's radius
 ART = 56        # the art square around a mark (room for the lit halo)
-LANTERN_DX = 37
+DX = 37         # from one socket to the next
 
-# first needed flag -> the marks, as (symbol, x); the clue marks show their clue item
-CLUE_ITEMS = {"Clue1_Saw": 3, "Clue2_Saw": 5, "Clue3_Saw": 10, "Clue4_Saw": 13}
+# Each puzzle's frame of the sign, by its solved flag: first the items whose pictures carry its
+# answer (shown as they are), then one mark per needed flag, in the puzzle's order. A mark that
+# stands for another puzzle shows that puzzle: the lock's code is found there.
+CLUE_ITEMS = (3, 5, 10, 13)
 SIGNS = [
-    ("t54", [("SignLantern", (k - 1.5) * LANTERN_DX) for k in range(4)]),
-    ("win2click", [("SignGong", 0)]),
-    ("win3click", [("SignTorch", 0)]),
-    ("win5click", [("SignBell", 0)]),
-    ("win4click", [("SignTap", 0)]),
-] + [(flag, [(f"SignClue_{n}", 0)]) for flag, n in CLUE_ITEMS.items()]
+    ("clickNum1_Corrected", [], ["SignChest"]),
+    ("clickNum2_Corrected", [], ["SignShrine"]),
+    ("clickNum3_Corrected", [6], ["SignLantern"] * 4),
+    ("clickNum4_Corrected", [], ["SignTortoise"]),
+    ("clickNum5_Corrected", [], ["SignPond"]),
+    ("clickNum6_Corrected", [11], ["SignTorch"]),
+    ("clickNum7_Corrected", [4], ["SignGong"]),
+    ("clickNum8_Corrected", [], ["SignMask"]),
+    ("clickNum9_Corrected", [14], ["SignBell"]),
+    ("clickNum10_Corrected", [], ["SignSeat"]),
+    ("clickNum11_Corrected", [], ["SignBox"]),
+    ("clickNum13_Corrected", [], ["SignClue_5"]),
+    ("clickNum14_Corrected", [], ["SignClue_3"]),
+    ("win12click", [12], ["SignTap"]),
+    ("win13click", [], ["SignClue_10"]),
+    ("win15click", [], ["SignClue_13"]),
+]
 
 
 def socket(lit):
@@ -113,6 +126,93 @@ def tap(lit):
     return draw
 
 
+def chest(lit):
+    """the red village chest"""
+    def draw(s):
+        red = s.lin([(0, "#e86a4a"), (100, "#8a2a1c")]) if lit else s.lin([(0, "#9a5a48"), (100, "#4e2a20")])
+        s.path("M-12 -3Q-12 -11 0 -11Q12 -11 12 -3Z", red, stroke=ink(lit), sw=1)
+        s.path(rrect_d(-12, -3, 24, 14, 1.5), red, stroke=ink(lit), sw=1)
+        s.path("M-12 -3H12M-6 -10.5V11M6 -10.5V11", stroke=GOLD[1] if lit else "#7a6a4a", sw=1.6)
+        s.path(rrect_d(-2.5, -5, 5, 6, 1), GOLD[0] if lit else "#8a7a5a", stroke=ink(lit), sw=0.7)
+    return draw
+
+
+def shrine(lit):
+    """the hall's torch shrine: a little stone house with a flame in its door"""
+    def draw(s):
+        stone = s.lin([(0, "#d8ccb0"), (100, "#8f7d66")]) if lit else s.lin([(0, "#7a7060"), (100, "#3e362c")])
+        s.path("M-13 -2L0 -13L13 -2Z", stone, stroke=ink(lit), sw=1)
+        s.path(rrect_d(-10, -2, 20, 14, 1), stone, stroke=ink(lit), sw=1)
+        s.path("M-4 12V4Q0 -1 4 4V12Z", "#2a1408")
+        if lit:
+            s.path("M0 2Q3 6 1.5 9H-1.5Q-3 6 0 2Z", "#ff9a2a")
+    return draw
+
+
+def tortoise(lit):
+    """the stone tortoise, seen from above"""
+    def draw(s):
+        shell = s.rad([(0, "#a8d890"), (100, "#3f7a38")]) if lit else s.rad([(0, "#7a8a6a"), (100, "#3a4430")])
+        s.path("M-9 -8l-4 -3M9 -8l4 -3M-9 8l-4 3M9 8l4 3", stroke=ink(lit), sw=3.2)
+        s.ellipse(0, -12, 3.5, 3, "#8fb85a" if lit else "#5a6a4a", stroke=ink(lit), sw=0.9)
+        s.ellipse(0, 0, 11, 11.5, shell, stroke=ink(lit), sw=1.1)
+        s.path("M0 -6L5 -2L3 5H-3L-5 -2Z", "none", stroke=ink(lit), sw=0.9)
+    return draw
+
+
+def pond(lit):
+    """the pond board: white and black stones in a grid"""
+    def draw(s):
+        s.path(rrect_d(-12, -12, 24, 24, 3), s.lin([(0, "#c8d8c0"), (100, "#7a8a70")]) if lit else "#5a6454", stroke=ink(lit), sw=1)
+        for i in range(3):
+            for j in range(3):
+                white = (i + j) % 2 == 0
+                s.circle(-7 + 7 * i, -7 + 7 * j, 2.6, ("#fbfbf4" if lit else "#a8a89a") if white else "#1e2218", stroke=ink(lit), sw=0.5)
+    return draw
+
+
+def mask(lit):
+    """one of the hall's masks"""
+    def draw(s):
+        face = s.rad([(0, "#a8f0e8"), (60, "#2aa8a0"), (100, "#125a5a")], 40, 30, 70) if lit else \
+            s.rad([(0, "#7a9a96"), (100, "#2e4a48")], 40, 30, 70)
+        s.path("M0 -14C8 -14 10 -6 10 1C10 9 5 14 0 16C-5 14 -10 9 -10 1C-10 -6 -8 -14 0 -14Z", face, stroke=ink(lit), sw=1)
+        for sx in (-1, 1):
+            s.path(f"M{sx * 7} -2Q{sx * 4} -5 {sx * 1.5} -2Q{sx * 4} 0 {sx * 7} -2Z", "#fff6c0" if lit else "#1a1208")
+        s.path("M0 -1L-1.5 6H1.5Z", ink(lit))
+        s.path("M-3 10H3", stroke=ink(lit), sw=1.4)
+    return draw
+
+
+def seat(lit):
+    """the drum chief's seat: a carved stool on a drum"""
+    def draw(s):
+        wood = s.lin([(0, "#e0a060"), (100, "#7a431f")]) if lit else s.lin([(0, "#8a6a4a"), (100, "#3e2614")])
+        s.path("M-13 -9Q0 -14 13 -9L11 -5Q0 -9 -11 -5Z", wood, stroke=ink(lit), sw=1)
+        s.path("M-7 -6L-9 12H9L7 -6Z", wood, stroke=ink(lit), sw=1)
+        s.path("M-8 1H8M-8.6 6H8.6", stroke="#c2553a" if lit else "#5a3a2a", sw=1.6)
+    return draw
+
+
+def box(lit):
+    """the drum-maker's box with its four dials"""
+    def draw(s):
+        wood = s.lin([(0, "#d89a5a"), (100, "#7a431f")]) if lit else s.lin([(0, "#8a6a4a"), (100, "#3e2614")])
+        s.path(rrect_d(-13, -7, 26, 16, 2), wood, stroke=ink(lit), sw=1)
+        s.path("M-13 -2H13", stroke=ink(lit), sw=0.8)
+        for x in (-7.5, -2.5, 2.5, 7.5):
+            s.circle(x, 3.5, 2, GOLD[0] if lit else "#8a7a5a", stroke=ink(lit), sw=0.6)
+        s.path(rrect_d(-2.5, -9, 5, 4, 1), GOLD[1] if lit else "#7a6a4a", stroke=ink(lit), sw=0.6)
+    return draw
+
+
+def source_frame(s):
+    """an ivory card behind the picture of an item whose drawing carries a lock's answer"""
+    s.path(rrect_d(-R + 1, -R + 2, 2 * R, 2 * R, 7), DARK, 0.4)
+    s.path(rrect_d(-R, -R, 2 * R, 2 * R, 7), s.lin([(0, GOLD[0]), (100, GOLD[2])], 20, 0, 80, 100), stroke=DARK, sw=1)
+    s.path(rrect_d(-R + 2.6, -R + 2.6, 2 * R - 5.2, 2 * R - 5.2, 5), s.rad([(0, "#fffbee"), (100, "#e8d4a8")]))
+
+
 def look_eye(s, r=8.5):
     """a round gold badge with an open eye: look at this"""
     s.circle(0.6, 1.2, r, DARK, 0.45)
@@ -134,7 +234,8 @@ def build(lib):
     half = ART / 2
     for lit in (False, True):
         lib.piece(f"sign_socket_{'on' if lit else 'off'}", ART, ART, half, half, socket(lit), hit="none")
-    icons = {"Lantern": lantern, "Gong": gong, "Torch": torch, "Bell": bell, "Tap": tap}
+    icons = {"Lantern": lantern, "Gong": gong, "Torch": torch, "Bell": bell, "Tap": tap, "Chest": chest,
+             "Shrine": shrine, "Tortoise": tortoise, "Pond": pond, "Mask": mask, "Seat": seat, "Box": box}
     for name, draw in icons.items():
         arts = [lib.piece(f"sign_{name.lower()}_{st}", 40, 40, 20, 20, draw(st == "on"), hit="none") for st in ("off", "on")]
         lib.symbol(f"Sign{name}", 2, [
@@ -143,30 +244,36 @@ def build(lib):
         ], cls="Clip")
     lib.piece("sign_look", 24, 24, 12, 12, look_eye, hit="none")
     lib.piece("bag_look", 34, 30, 20, 15, bag_look, hit="none")
-    for n in CLUE_ITEMS.values():
+    for n in CLUE_ITEMS:
         lib.symbol(f"SignClue_{n}", 2, [
             ("socket", [place(art="sign_socket_off", **{"from": 1, "to": 1}), place(art="sign_socket_on", **{"from": 2, "to": 2})]),
             ("item", [place(symbol=f"ItemArt_{n}", **{"from": 1, "to": 1}, scale=0.5, alpha=0.6),
                       place(symbol=f"ItemArt_{n}", **{"from": 2, "to": 2}, scale=0.5)]),
             ("eye", [place(art="sign_look", **{"from": 1, "to": 1}, x=12, y=12)]),
         ], cls="Clip")
-    # the lanterns' plank: a short carved strip behind the four sockets
-    lib.piece("sign_plank", 170, 44, 85, 22, plank, hit="none")
+    lib.piece("sign_source", ART, ART, half, half, source_frame, hit="none")
+    lib.piece("sign_plank", 210, 44, 105, 22, plank, hit="none")
     frames, labels = [], {}
-    for k, (flag, marks) in enumerate(SIGNS):
+    for k, (flag, sources, marks) in enumerate(SIGNS):
         frame = k + 2
         labels[flag] = frame
-        if len(marks) > 1:
-            frames.append(place(art="sign_plank", **{"from": frame, "to": frame}))
-        for m, (symbol, x) in enumerate(marks):
-            frames.append(place(name=f"m{m + 1}", symbol=symbol, **{"from": frame, "to": frame}, x=round(x, 1)))
+        at = {"from": frame, "to": frame}
+        n = len(sources) + len(marks)
+        xs = [round((i - (n - 1) / 2) * DX, 1) for i in range(n)]
+        if n > 1:
+            frames.append(place(art="sign_plank", **at, scaleX=round((n * DX + 22) / 200, 3)))
+        for i, item in enumerate(sources):
+            frames.append(place(art="sign_source", **at, x=xs[i]))
+            frames.append(place(symbol=f"ItemArt_{item}", **at, x=xs[i], scale=0.5))
+        for m, symbol in enumerate(marks):
+            frames.append(place(name=f"m{m + 1}", symbol=symbol, **at, x=xs[len(sources) + m]))
     lib.symbol("LockSign", len(SIGNS) + 1, [("marks", frames)], cls="ConditionSign", labels=labels)
 
 
 def plank(s):
-    w, h = 164, 38
+    w, h = 200, 38
     s.path(rrect_d(-w / 2 + 1, -h / 2 + 2, w, h, 14), DARK, 0.4)
     s.path(rrect_d(-w / 2, -h / 2, w, h, 14), s.lin([(0, "#8a5028"), (100, "#4a2612")]), stroke=DARK, sw=1.4)
     s.path(rrect_d(-w / 2 + 4, -h / 2 + 4, w - 8, h - 8, 10), stroke="#c98446", sw=0.9, extra=' stroke-opacity="0.6"')
-    s.path("".join(circ_d(x, 0, 1.8) for x in (-76, 76)), GOLD[1], stroke=DARK, sw=0.6)
+    s.path("".join(circ_d(x, 0, 1.8) for x in (-94, 94)), GOLD[1], stroke=DARK, sw=0.6)
 

@@ -398,8 +398,17 @@ def cup(s, x, y, r):
 
 
 def tablet_carving(s, sp, cx, cy):
-    """a carved tortoise in the corner the grid leaves empty (the other corner holds the sign of the
-    fountain tap that the board waits for)"""
+    """a painted lotus and a carved tortoise in the two corners the grid leaves empty"""
+    lx, ly = cx - 2 * sp, cy - 2 * sp
+    d = ""
+    for a in range(0, 360, 45):
+        r_ = math.radians(a - 90)
+        px, py = lx + math.cos(r_) * 19, ly + math.sin(r_) * 19
+        nx, ny = -math.sin(r_) * 8, math.cos(r_) * 8
+        d += (f"M{f(lx)} {f(ly)}Q{f((lx + px) / 2 + nx)} {f((ly + py) / 2 + ny)} {f(px)} {f(py)}"
+              f"Q{f((lx + px) / 2 - nx)} {f((ly + py) / 2 - ny)} {f(lx)} {f(ly)}Z")
+    s.path(d, s.rad([(0, "#fff0f4"), (100, "#e86a9a")]), stroke="#8a2a4a", sw=1.2)
+    s.circle(lx, ly, 5.5, "#ffd84a", stroke="#8a5a14", sw=1)
     tx, ty = cx + 2 * sp, cy + 2 * sp + 2
     s.path(f"M{tx + 16} {ty}q9 -5 12 2q-3 6 -12 3Z", "#8fb85a", stroke="#2f5a2a", sw=1.2)
     s.path(f"M{tx - 12} {ty + 3}l-4 8M{tx + 10} {ty + 3}l4 8M{tx - 17} {ty + 1}l-6 3", stroke="#2f5a2a", sw=3.4)
@@ -466,7 +475,7 @@ def pond_panel(lib):
     start = start_pieces()
     pcs = {k: (white if k <= 13 else black, h) for k, h in start.items()}
     puzzle = swap_puzzle(lib, "pg5_pz40_puzzle", "win12click", holes, lambda k: hole_sym, pcs)
-    sign_at = (PZ["cx"] - 2 * PZ["spacing"], PZ["cy"] - 2 * PZ["spacing"])
+    sign_at = (PZ["cx"], corner[1] + 10)  # on the band along the board's top
     return zoom_panel(lib, "pg5_pz40", "win12click", [A(dim), at(board)], puzzle, (0, 0), (corner[0] - 14, corner[1] + 10),
                       sign_at=sign_at)
 
