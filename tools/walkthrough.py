@@ -4,8 +4,14 @@ The plan below is the walkthrough of docs/level.md as actions; where things stan
 holds a pick-up, the instance name of a trigger, the starting layout of a swap puzzle) is read
 from the library, and swap puzzles are solved by search, so the scripts follow the art.
 
-  python3 tools/walkthrough.py        writes tests/scripts/walkthrough.tob and the two halves
-                                      tests/scripts/walkthrough-continued/1-first-half.tob, 2-...
+  python3 tools/walkthrough.py        writes tests/walkthrough/walkthrough.tob (a new game to the
+                                      score screen), the two halves
+                                      tests/scripts/walkthrough-continued/1-first-half.tob, 2-...,
+                                      and the finisher tests/walkthrough/finish.tob
+The walkthrough and its halves play the plan step by step from a known start. The finisher plays
+the same plan from wherever a game stands: each step is guarded by the flags that say it is done
+(`if flag.t29 false` ... `end`), every walk is a live `travel` over the declared ways, and every
+puzzle is solved from the look it has when the step begins (docs/scripting.md, "Finishing a game").
 Every action is a tap or a drag through the game's real event path.
 """
 import glob
@@ -14,6 +20,7 @@ import itertools
 import json
 import os
 from collections import deque
+from contextlib import contextmanager
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INV = "gameMc.inventary"
@@ -31,6 +38,7 @@ WAYS = {
     ("pg3", "pg5"): "gameMc.doors3.pg5", ("pg5", "pg3"): "gameMc.pg3",
     ("pg5", "pg6"): "gameMc.doors5.pg6", ("pg6", "pg5"): "gameMc.pg5",
     ("pg5", "pg7"): "gameMc.flowers.pg7", ("pg7", "pg5"): "gameMc.pg5",
+    ("pg1", "main"): "gameMc.main", ("main", "pg1"): "gameMc.pg1",
 }
 OPENED_BY = {("pg1", "pg3"): "stars", ("pg3", "pg4"): "doors3ds", ("pg3", "pg5"): "doors3",
              ("pg5", "pg6"): "doors5", ("pg5", "pg7"): "flowers"}
@@ -91,18 +99,51 @@ class Library:
 
 
 class Script:
-    def __init__(self, lib):
+    """The lines of one script. A live script (the finisher) guards every step by the flags that
+    say it is done and walks with `travel`; a plain one plays the plan from a known start."""
+
+    CLOSERS = ("gameMc.iner.closeBtn", "~exitbtn")
+    DRUMS = (2, 1, 2, 1, 1, 2)
+
+    def __init__(self, lib, live=False):
         self.lib = lib
+        self.live = live
         self.lines = []
+        self.depth = 0
         self.scene = None
         self.opened = set()
 
     def say(self, *words):
-        self.lines.append(" ".join(str(w) for w in words))
+        self.lines.append("  " * self.depth + " ".join(str(w) for w in words))
 
     def note(self, text):
         self.lines.append("")
-        self.lines.append("# " + text)
+        self.say("# " + text)
+
+    @contextmanager
+    def block(self, condition):
+        """`if CONDITION` ... `end` around the lines written inside (CONDITION as `expect` reads it)."""
+        self.say("if", condition)
+        self.depth += 1
+        yield
+        self.depth -= 1
+        self.say("end")
+
+    def otherwise(self):
+        """Inside a block: the lines that follow run when its condition does not hold."""
+        self.depth -= 1
+        self.say("else")
+        self.depth += 1
+
+    @contextmanager
+    def when(self, *conditions):
+        """A live script runs the lines written inside only while every condition holds; a plain
+        script always runs them."""
+        if not self.live or not conditions:
+            yield
+            return
+        with self.block(conditions[0]), self.when(*conditions[1:]):
+            yield
 
     # The shell.
     def new_game(self):
@@ -123,16 +164,50 @@ class Script:
 
     def shell_to_game(self):
         self.say("expect root.label inst")
+        self.card()
+        self.say("expect game.label pg1")
+        self.scene = "pg1"
+
+    def card(self):
         self.say("wait 3500")
         self.say("tap conshet.con")
         self.say("wait 1300")
         self.say("tap Playgame2")
         self.say("wait 20")
-        self.say("expect game.label pg1")
-        self.scene = "pg1"
+
+    def into_the_game(self):
+        """From anywhere in the shell to the game page: continue a saved game, else a new one."""
+        self.note("A press in progress is let go (a dragged item goes home), and whatever plays ends: "
+                  "the intro, an animation, the gate.")
+        self.say("release 2 2")
+        self.say("wait 8000")
+        self.note("The ways between the places, and what closes a view or a close-up.")
+        for (a, b), control in WAYS.items():
+            self.say("way", a, b, control)
+        for control in self.CLOSERS:
+            self.say("closer", control)
+        self.note("The title: continue the saved game, or start a new one.")
+        with self.block("root.label start"):
+            with self.block("continuebtn:visible true"):
+                self.say("tap Playgame1")
+                self.say("tap #Imgs.continuebtn")
+                self.otherwise()
+                self.say("tap Playgame1")
+            self.say("expect root.label inst")
+        self.note("The instructions card, when it still stands, and on to the game page.")
+        with self.block("root.label inst"):
+            with self.block("conshet:exists true"):
+                self.card()
+                self.otherwise()
+                self.say("tap Playgame2")
+                self.say("wait 20")
 
     # Moving about.
     def go(self, scene):
+        if self.live:
+            self.say("travel", scene)
+            self.scene = scene
+            return
         if scene == self.scene:
             return
         graph = {}
@@ -165,37 +240,59 @@ class Script:
     def take(self, n):
         scene, path, _ = self.lib.one(f"pick-up {n}",
                                       lambda it: it.get("symbol") == f"Pickup_{n}")
-        self.go(scene)
-        self.say("tap", path + ".obj")
-        self.say("wait 1000")
-        self.say(f"expect flag.t{n} true")
+        with self.when(f"flag.t{n} false"):
+            self.go(scene)
+            self.say("tap", path + ".obj")
+            self.say("wait 1000")
+            self.say(f"expect flag.t{n} true")
 
     def reveal(self, n):
         self.say("reveal", f"{INV}.i{n}", "gameMc.inventarycover.inup", "gameMc.inventarycover.indown")
 
     def use(self, n, target, slot=None, wait=1500):
         scene = self.scene_of(target)
-        self.go(scene)
-        self.reveal(n)
-        self.say("drag", f"{INV}.i{n}", f"gameMc.{target}" + (f".{slot}" if slot else ""))
-        self.say(f"expect flag.h{n if slot is None else slot[3:]} true")
-        self.say(f"wait {wait}")
+        used = n if slot is None else slot[3:]
+        with self.when(f"flag.h{used} false"):
+            self.go(scene)
+            self.reveal(n)
+            self.say("drag", f"{INV}.i{n}", f"gameMc.{target}" + (f".{slot}" if slot else ""))
+            self.say(f"expect flag.h{used} true")
+            self.say(f"wait {wait}")
         if target in ("stars", "doors3ds", "doors3", "doors5", "flowers"):
             self.opened.add(target)
 
     def fill(self, target, items, wait=2000):
-        for n in items:
-            self.use(n, target, slot=f"obj{n}", wait=100)
+        if not self.live:
+            for n in items:
+                self.use(n, target, slot=f"obj{n}", wait=100)
+        else:
+            # Most groups take any of their items in any free slot: each free slot gets the first
+            # item still held, its own item first.
+            for k, n in slot_pairs(items):
+                with self.when(f"flag.h{k} false", f"flag.i{n} true"):
+                    self.go(self.scene_of(target))
+                    self.reveal(n)
+                    self.say("drag", f"{INV}.i{n}", f"gameMc.{target}.obj{k}")
+                    self.say(f"expect flag.h{k} true")
+                    self.say("wait 100")
         self.say(f"wait {wait}")
         if target in ("doors3",):
             self.opened.add(target)
 
-    def look(self, n):
-        self.reveal(n)
-        self.say("tap", f"{INV}.i{n}")
-        self.say("wait 100")
-        self.say("tap gameMc.iner.closeBtn")
-        self.say("wait 100")
+    def look(self, n, *undone):
+        """Opens item n's view and closes it again, while the conditions `undone` say it is still
+        needed (the clue it shows is unseen, or closing it uses the item up)."""
+        with self.when(*undone):
+            if self.live:
+                self.go(self.scene)  # closes a view left open, which shows its item again
+            # An item whose view was replaced by another one's before it had opened stays hidden;
+            # its clue was seen all the same.
+            with self.when(f"{INV}.i{n}:visible true"):
+                self.reveal(n)
+                self.say("tap", f"{INV}.i{n}")
+                self.say("wait 100")
+                self.say("tap gameMc.iner.closeBtn")
+                self.say("wait 100")
 
     def scene_of(self, instance):
         found = [s for s, items in self.lib.frames.items() for it in items if it.get("name") == instance]
@@ -206,10 +303,18 @@ class Script:
     def trigger(self, flag):
         scene, path, it = self.lib.one(f"trigger {flag}", lambda it: self.lib.cls(it["symbol"]) == "TriggerClip"
                                        and self.lib.param(it, "flag") == flag)
-        self.go(scene)
-        self.say("tap", path + ".m")
-        self.say(f"expect flag.{flag} true")
-        self.say("wait 1200")
+        with self.when(f"flag.{flag} false"):
+            self.go(scene)
+            self.say("tap", path + ".m")
+            self.say(f"expect flag.{flag} true")
+            self.say("wait 1200")
+
+    def visit(self, scene, flag):
+        """Looks at a place that marks a clue."""
+        with self.when(f"flag.{flag} false"):
+            self.go(scene)
+            if self.live:
+                self.say(f"expect flag.{flag} true")
 
     # Puzzles.
     def hotspot(self, flag):
@@ -217,41 +322,71 @@ class Script:
                             and self.lib.param(it, "flag") == flag)
 
     def dial(self, flag, answers):
+        """Turns each dial to its answer from the frame it shows. A live script that finds every
+        dial right already (turned while the puzzle still waited for something else) turns the
+        first one round once more: the puzzle checks its dials when one is pressed."""
         scene, path, it = self.hotspot(flag)
-        self.go(scene)
         panel = path + "0"
-        self.say("tap", path + ".hits")
-        self.say("expect zoomsvar true")
-        for k, a in enumerate(answers, 1):
-            for _ in range(a - 1):
-                self.say("tap", f"{panel}.dd{k}")
-        self.say(f"expect flag.{flag} true")
-        self.say("wait 1500")
+        with self.when(f"flag.{flag} false"):
+            self.go(scene)
+            self.say("tap", path + ".hits")
+            self.say("expect zoomsvar true")
+            for k, a in enumerate(answers, 1):
+                self.say("turn", f"{panel}.dd{k}", a)
+            if self.live:
+                with self.when(f"flag.{flag} false"):
+                    self.say("tap", f"{panel}.dd1")
+                    self.say("turn", f"{panel}.dd1", answers[0])
+            self.say(f"expect flag.{flag} true")
+            self.say("wait 1500")
 
     def swap(self, flag):
+        """Solves a swap puzzle with the moves found from its drawn layout. A swap puzzle lives
+        on its panel's open frame only (checked here), so it is built anew, as drawn, each time
+        its panel opens; a live script's `travel` has closed any panel left open before."""
         scene, path, it = self.hotspot(flag)
-        self.go(scene)
         panel = path + "0"
-        self.say("tap", path + ".hits")
-        self.say("expect zoomsvar true")
-        puzzle_place = [p for p in self.lib.items(self.lib.frames and self.symbol_at(scene, panel.split(".")[-1]))
+        panel_symbol = self.symbol_at(scene, panel.split(".")[-1])
+        puzzle_place = [p for p in self.lib.items(panel_symbol)
                         if p.get("symbol") and self.lib.cls(p["symbol"]) == "SwapPuzzle"]
         if len(puzzle_place) != 1:
             raise SystemExit(f"walkthrough: panel {panel} holds {len(puzzle_place)} swap puzzles")
         puzzle = puzzle_place[0]
+        if puzzle.get("from", 1) <= 1:
+            raise SystemExit(f"walkthrough: the swap puzzle of {panel} stays on its closed frame, so its "
+                             "layout survives closing the panel: solve it from its live layout instead")
         base = f"{panel}.{puzzle['name']}"
-        for kind, a, b in SwapSolver(self.lib, puzzle["symbol"], flag).solve():
-            if kind == "swap":
-                self.say("tap", f"{base}.m{a}")
-                self.say("tap", f"{base}.m{b}")
-            elif kind == "slide":
-                self.say("tap", f"{base}.m{a}")
-                self.say("tap", f"{base}.h{b}")
-            else:
-                self.say("tap", f"{base}.m{a}")
-            self.say("wait 320")
-        self.say(f"expect flag.{flag} true")
-        self.say("wait 1500")
+        with self.when(f"flag.{flag} false"):
+            self.go(scene)
+            self.say("tap", path + ".hits")
+            self.say("expect zoomsvar true")
+            for kind, a, b in SwapSolver(self.lib, puzzle["symbol"], flag).solve():
+                if kind == "swap":
+                    self.say("tap", f"{base}.m{a}")
+                    self.say("tap", f"{base}.m{b}")
+                elif kind == "slide":
+                    self.say("tap", f"{base}.m{a}")
+                    self.say("tap", f"{base}.h{b}")
+                else:
+                    self.say("tap", f"{base}.m{a}")
+                self.say("wait 320")
+            self.say(f"expect flag.{flag} true")
+            self.say("wait 1500")
+
+    def let_go_of_closeups(self):
+        """A close-up left open in a place that was then left (its panel went with the place)
+        keeps the game screen refusing drops. Opening a close-up and closing it again lets go:
+        the first one not solved yet serves."""
+        self.note("A close-up left open in a place since left makes the scene refuse items: "
+                  "open one and close it again.")
+        self.go("pg1")
+        spots = self.lib.find(lambda it: self.lib.cls(it["symbol"]) == "PuzzleHotspot")
+        for scene, path, it in sorted(spots, key=lambda s: (s[0] != "pg1", s[0], s[1])):
+            with self.when("zoomsvar true", f"flag.{self.lib.param(it, 'flag')} false"):
+                self.go(scene)
+                self.say("tap", path + ".hits")
+                self.go(scene)
+        self.say("expect zoomsvar false")
 
     def symbol_at(self, scene, instance):
         for it in self.lib.frames[scene]:
@@ -260,25 +395,87 @@ class Script:
         raise SystemExit(f"walkthrough: no '{instance}' in {scene}")
 
     def sequence(self):
+        """The drum pair. A live script cannot see how far a press order has got, so it presses
+        one that ends in the answer from any point of it."""
         scene, path, it = self.lib.one("the drum pair", lambda it: self.lib.cls(it["symbol"]) == "SequencePuzzle")
-        self.go(scene)
-        for b in (2, 1, 2, 1, 1, 2):
-            self.say("tap", f"{path}.mc{b}")
-        self.say("expect flag.win11click true")
-        self.say("wait 1000")
+        with self.when("flag.win11click false"):
+            self.go(scene)
+            for b in (synchronising(self.DRUMS) if self.live else self.DRUMS):
+                self.say("tap", f"{path}.mc{b}")
+            self.say("expect flag.win11click true")
+            self.say("wait 1000")
 
     def papers(self, first, others):
         self.note("The papers: the first one lays itself on the board, the others are dropped on it.")
-        self.reveal(first)
-        self.say("tap", f"{INV}.i{first}")
-        self.say("wait 100")
-        self.say(f"expect flag.h{first} true")
-        for n in others:
-            self.reveal(n)
-            self.say("drag", f"{INV}.i{n}", f"gameMc.iner.papers.obj{n}")
-            self.say(f"expect flag.h{n} true")
-        self.say("tap gameMc.iner.closeBtn")
-        self.say("wait 100")
+        if not self.live:
+            self.reveal(first)
+            self.say("tap", f"{INV}.i{first}")
+            self.say("wait 100")
+            self.say(f"expect flag.h{first} true")
+            for n in others:
+                self.reveal(n)
+                self.say("drag", f"{INV}.i{n}", f"gameMc.iner.papers.obj{n}")
+                self.say(f"expect flag.h{n} true")
+            self.say("tap gameMc.iner.closeBtn")
+            self.say("wait 100")
+            return
+        # Live: each free place on the board gets the first paper still held and not laid
+        # (i55..i58 mark the paper that laid itself, which stays hidden in the bag while the
+        # board is open). A paper opens the board when it is closed; the first paper ever
+        # pressed lays itself on its own place, and then the next paper is tried.
+        with self.when("flag.clickNum3_Corrected false"):
+            self.go(self.scene)
+            for k, n in slot_pairs((first,) + tuple(others)):
+                with self.when(f"flag.h{k} false", f"flag.i{n} true", f"flag.i{n + 49} false"):
+                    self.reveal(n)
+                    with self.when("gameMc.iner:scaleX 0"):
+                        self.say("tap", f"{INV}.i{n}")
+                        self.say("wait 100")
+                    with self.when(f"flag.h{k} false", f"flag.i{n + 49} false"):
+                        self.reveal(n)
+                        self.say("drag", f"{INV}.i{n}", f"gameMc.iner.papers.obj{k}")
+                        self.say(f"expect flag.h{k} true")
+            self.go(self.scene)
+
+    def gate(self):
+        """The gate key on the great gate: the gate opens and the game ends on its last frame."""
+        self.use(48, "maingates", wait=7500)
+        if self.live:
+            self.note("A gate opened before opens again as you arrive, and the game ends.")
+            with self.when("root.label gamepage"):
+                self.go("pg7")
+                self.say("wait 100")
+        self.say("expect root.label cong")
+        if not self.live:
+            self.say("expect inventory none")
+
+
+def slot_pairs(items):
+    """(slot, item) in the order a live script tries them: slot by slot, its own item first."""
+    return [(k, n) for k in items for n in [k] + [m for m in items if m != k]]
+
+
+def synchronising(answer):
+    """The shortest press order that reaches the end of `answer` from any step of it, for a lock
+    that counts the presses that follow its answer and starts again at the first wrong one."""
+    steps = len(answer)
+    start = frozenset(range(steps))
+    prev = {start: None}
+    queue = deque([start])
+    while queue:
+        at = queue.popleft()
+        if not at:
+            break
+        for b in sorted(set(answer)):
+            n = frozenset(k + 1 if answer[k] == b else 0 for k in at) - {steps}
+            if n not in prev:
+                prev[n] = (at, b)
+                queue.append(n)
+    order, at = [], frozenset()
+    while prev[at]:
+        at, b = prev[at]
+        order.append(b)
+    return order[::-1]
 
 
 class SwapSolver:
@@ -401,14 +598,15 @@ def first_half(s):
     s.trigger("t55")
     s.trigger("win1click")
     s.take(36)
-    s.go("zoom4")
+    s.visit("zoom4", "Clue5_Saw")
     s.swap("clickNum12_Corrected")
     s.take(37)
     # 3. The fountain.
     s.take(5)
-    s.look(5)
-    s.look(1)  # closing it after the lens is taken uses the note up
-    s.say("expect flag.i1 false")
+    s.look(5, "flag.Clue2_Saw false")
+    s.look(1, "flag.i1 true")  # closing it after the lens is taken uses the note up
+    if not s.live:
+        s.say("expect flag.i1 false")
     s.swap("clickNum13_Corrected")
     s.take(38)
     # 4. The well, the cart, the bench.
@@ -425,13 +623,13 @@ def first_half(s):
     s.trigger("t57")
     s.trigger("win6click")
     s.take(10)
-    s.look(3)
+    s.look(3, "flag.Clue1_Saw false")
     s.swap("clickNum14_Corrected")
     s.take(39)
     # 6. The shelf and the beetles.
     s.take(28)
     s.take(13)
-    s.look(13)
+    s.look(13, "flag.Clue4_Saw false")
     s.swap("win15click")
     s.take(19)
     s.fill("buggs", [26, 27, 28])
@@ -494,7 +692,7 @@ def second_half(s):
     s.fill("tortorise", [19, 20, 21], wait=1500)
     s.dial("clickNum4_Corrected", [9, 6, 8, 2, 7])
     s.take(52)
-    s.look(12)
+    s.look(12, "flag.win12click false")
     s.swap("win12click")
     s.dial("clickNum10_Corrected", [4, 5, 2, 8, 3, 6])
     s.take(34)
@@ -504,8 +702,9 @@ def second_half(s):
     s.use(41, "flowers")
     # 14. The bench, and the card is used up.
     s.dial("clickNum5_Corrected", [4, 3, 5, 2])
-    s.look(2)
-    s.say("expect flag.i2 false")
+    s.look(2, "flag.i2 true")  # closing it after chilli 34 and leg 20 are taken uses the card up
+    if not s.live:
+        s.say("expect flag.i2 false")
     # 15. The kitchen.
     s.use(52, "boxes2")
     s.take(42)
@@ -514,7 +713,7 @@ def second_half(s):
     s.fill("chillys", [33, 34], wait=1500)
     s.take(18)
     s.trigger("win7click")
-    s.look(10)
+    s.look(10, "flag.Clue3_Saw false")
     s.swap("win13click")
     s.take(16)
     # 16. The great gate.
@@ -525,9 +724,7 @@ def second_half(s):
     s.use(42, "coats", wait=1200)
     s.fill("hearts", [15, 16, 17, 18], wait=1500)
     s.take(48)
-    s.use(48, "maingates", wait=7500)
-    s.say("expect root.label cong")
-    s.say("expect inventory none")
+    s.gate()
 
 
 def write(path, lines):
@@ -555,7 +752,17 @@ def main():
     second_half(second)
     write(os.path.join(ROOT, "tests", "scripts", "walkthrough-continued", "2-continue-and-finish.tob"),
           second.lines)
-    print(f"walkthrough: {len(whole.lines)} lines")
+
+    finish = Script(lib, live=True)
+    finish.into_the_game()
+    finish.note("The game: every step of the plan that is not done yet.")
+    with finish.when("root.label gamepage"):
+        finish.let_go_of_closeups()
+        first_half(finish)
+        second_half(finish)
+    finish.say("expect root.label cong")
+    write(os.path.join(ROOT, "tests", "walkthrough", "finish.tob"), finish.lines)
+    print(f"walkthrough: {len(whole.lines)} lines; finisher: {len(finish.lines)} lines")
 
 
 if __name__ == "__main__":

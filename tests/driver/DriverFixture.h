@@ -1,6 +1,8 @@
 #pragma once
 // A small game for driver tests: a root with a panel of two buttons and a draggable item, a
-// game screen on the root's "game" frame, a probe with fixed state and a host on the runtime's clock.
+// game screen on the root's "game" frame with three places (a, b, c), the controls that lead
+// between them, a dial, a cover and a blot, a probe with fixed state and a host on the runtime's
+// clock.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +19,7 @@ namespace tob::driver::test {
 inline const char* kLibrary = R"({
   "art": {
     "bg":  { "file": "art/bg.svg", "w": 800, "h": 480, "hit": "none" },
+    "sheet": { "file": "art/bg.svg", "w": 800, "h": 480 },
     "box": { "file": "art/box.svg", "w": 40, "h": 20 }
   },
   "symbols": {
@@ -31,7 +34,22 @@ inline const char* kLibrary = R"({
         { "symbol": "Item", "x": 200, "y": 0 } ] } ] },
     "Btn": { "class": "Button", "frames": 2, "layers": [ { "items": [ { "art": "box" } ] } ] },
     "Item": { "class": "Item", "params": { "item": 3 }, "layers": [ { "items": [ { "art": "box" } ] } ] },
-    "Game": { "frames": 4, "labels": { "a": 1, "b": 3 } }
+    "Game": { "frames": 4, "labels": { "a": 1, "b": 3, "c": 4 },
+      "layers": [ { "items": [
+        { "name": "tob", "symbol": "Nav", "params": { "place": "b" }, "x": 10, "y": 400, "from": 1, "to": 2 },
+        { "name": "shortcut", "symbol": "Nav", "params": { "place": "c" }, "x": 60, "y": 400, "from": 1, "to": 2,
+          "visible": false },
+        { "name": "toend", "symbol": "Nav", "params": { "place": "end", "root": 1 }, "x": 110, "y": 400,
+          "from": 1, "to": 2 },
+        { "name": "toc", "symbol": "Nav", "params": { "place": "c" }, "x": 10, "y": 400, "from": 3, "to": 3 },
+        { "name": "toa", "symbol": "Nav", "params": { "place": "a" }, "x": 10, "y": 400, "from": 4, "to": 4 },
+        { "name": "dial", "symbol": "Dial", "x": 400, "y": 300 },
+        { "name": "blot", "symbol": "Blot", "x": 0, "y": 400, "visible": false },
+        { "name": "cover", "symbol": "Cover", "visible": false } ] } ] },
+    "Nav": { "class": "Nav", "layers": [ { "items": [ { "art": "box" } ] } ] },
+    "Dial": { "class": "Dial", "frames": 5, "layers": [ { "items": [ { "art": "box" } ] } ] },
+    "Blot": { "layers": [ { "items": [ { "art": "box" } ] } ] },
+    "Cover": { "class": "Cover", "layers": [ { "items": [ { "art": "sheet" } ] } ] }
   }
 })";
 
@@ -41,6 +59,34 @@ class DraggableItem : public Clip {
   void onCreated() override {
     on(EventType::Press, [this](PointerEvent&) { runtime()->pointer().startDrag(*this); });
     on(EventType::Release, [this](PointerEvent&) { runtime()->pointer().stopDrag(); });
+  }
+};
+
+// A control that sends the game screen (or, with the parameter "root", the root) to the label
+// of its parameter "place" when clicked.
+class Nav : public Clip {
+ public:
+  void onCreated() override {
+    on(EventType::Click, [this](PointerEvent&) {
+      Clip* target = paramInt("root") ? runtime()->root() : static_cast<Clip*>(parent());
+      target->gotoAndStop(paramString("place"));
+    });
+  }
+};
+
+// Shows its next frame at each press, from the last back to the first.
+class Dial : public Clip {
+ public:
+  void onCreated() override {
+    on(EventType::Press, [this](PointerEvent&) { gotoAndStop(currentFrame() % totalFrames() + 1); });
+  }
+};
+
+// Covers the whole stage until it is clicked.
+class Cover : public Clip {
+ public:
+  void onCreated() override {
+    on(EventType::Click, [this](PointerEvent&) { visible = false; });
   }
 };
 
@@ -118,6 +164,9 @@ class DriverTest : public ::testing::Test {
   DriverTest() {
     library.addDocument(kLibrary, "test.json");
     classes.add<DraggableItem>("Item");
+    classes.add<Nav>("Nav");
+    classes.add<Dial>("Dial");
+    classes.add<Cover>("Cover");
     log.setSink([](const std::string&) {});
     rt.start()->stop();
   }

@@ -159,6 +159,59 @@ TEST_F(DriverTest, AFailedExpectStopsTheScriptAtOnce) {
   EXPECT_EQ(rt.root()->currentFrame(), 1);
 }
 
+TEST_F(DriverTest, IfRunsItsLinesOnlyWhileItsConditionHolds) {
+  ASSERT_EQ(play("if flag.h1 true\n"
+                 "  wait 1\n"
+                 "else\n"
+                 "  wait 2\n"
+                 "end\n"
+                 "if flag.h48 true\n"
+                 "  wait 3\n"
+                 "else\n"
+                 "  wait 4\n"
+                 "  if panel.nothing:exists false\n"
+                 "    wait 5\n"
+                 "    if flag.h7 false\n"
+                 "      wait 6\n"
+                 "    end\n"
+                 "  end\n"
+                 "end\n"
+                 "wait 7\n"),
+            ScriptDriver::kOk)
+      << err.str();
+  EXPECT_EQ(host.waits, (std::vector<std::int64_t>{1, 4, 5, 7}));
+  // A condition reads the state when the if is reached.
+  ASSERT_EQ(play("if flag.h48 false\nset h48 true\nend\nif flag.h48 false\nwait 8\nend\n"), ScriptDriver::kOk);
+  EXPECT_EQ(host.waits.back(), 7);
+  EXPECT_EQ(play("if flag.h99 true\nwait 9\nend\n"), ScriptDriver::kBadScript);
+  EXPECT_EQ(err.str(), "script:1: if: flag.h99: no registry flag 'h99'\n");
+}
+
+TEST_F(DriverTest, TurnTapsAClipUntilItShowsTheFrame) {
+  ASSERT_EQ(play("goto root game\nturn gameMc.dial 4\n"), ScriptDriver::kOk) << err.str();
+  auto* dial = static_cast<Clip*>(at("gameMc.dial"));
+  EXPECT_EQ(dial->currentFrame(), 4);
+  ASSERT_EQ(play("turn gameMc.dial 2\nturn gameMc.dial 2\n"), ScriptDriver::kOk) << err.str();  // round past the last
+  EXPECT_EQ(dial->currentFrame(), 2);
+  EXPECT_EQ(rt.now(), 0);
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"turn gameMc.dial 9", "script:1: turn: 'gameMc.dial' has 5 frames, not 9\n"},
+      {"turn gameMc.nothing 1", "script:1: turn: no object at path 'gameMc.nothing'\n"},
+      {"turn gameMc.dial._0_0 1", "script:1: turn: 'gameMc.dial._0_0' is no clip (it is Art)\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(play(c.script), ScriptDriver::kBadScript) << c.script;
+    EXPECT_EQ(err.str(), c.error) << c.script;
+  }
+  dial->mouseEnabled = false;  // taps go through it: it never turns
+  EXPECT_EQ(play("turn gameMc.dial 3"), ScriptDriver::kBadScript);
+  EXPECT_EQ(err.str(), "script:1: turn: 'gameMc.dial' does not come to frame 3 (it is on frame 2)\n");
+}
+
 TEST_F(DriverTest, RunReadsAScriptFromAStream) {
   std::istringstream in("goto root game\nexpect game.label a\n");
   ScriptDriver driver(rt, probe, host, outDir, err);

@@ -45,6 +45,20 @@ TEST(ScriptParser, ReportsEveryBadLineWithItsReason) {
       {"expect a:mouse true", "ENABLED,CHILDREN"},
       {"expect a:params {bad", "a JSON value"},
       {"expect inventory key,,coin", "item names separated by commas"},
+      {"turn dial", "turn takes PATH and the FRAME to stop on"},
+      {"turn dial x", "turn takes PATH and the FRAME to stop on"},
+      {"turn dial 0", "frames count from 1"},
+      {"way a b", "way takes FROM, TO (two game screen labels) and the PATH"},
+      {"way a b c..d", "empty segment"},
+      {"closer", "closer takes the PATH of a control"},
+      {"travel", "travel takes a game screen LABEL"},
+      {"travel a b", "travel takes a game screen LABEL"},
+      {"if flag.h1", "if takes NAME VALUE"},
+      {"if foo 1", "unknown expect name 'foo'"},
+      {"if flag.h1 true", "if without end"},
+      {"else", "else without if"},
+      {"end", "end without if"},
+      {"end now", "end takes nothing"},
   };
   for (const Case& c : cases) {
     std::vector<ScriptParser::Error> errors;
@@ -81,6 +95,39 @@ TEST(ScriptParser, SkipsCommentsAndBlankLinesButKeepsClassSegments) {
   EXPECT_EQ(commands[3].label, "start");
   EXPECT_EQ(commands[4].value, "Ann Lee");
   EXPECT_EQ(commands[5].expect->wanted(), "12 of 40");
+}
+
+TEST(ScriptParser, PairsEachIfWithItsElseAndEnd) {
+  std::vector<ScriptParser::Error> errors;
+  auto c = ScriptParser::parse(
+      "if flag.h1 true\n"   // 0
+      "  wait 1\n"          // 1
+      "  if flag.h7 true\n" // 2
+      "    wait 2\n"        // 3
+      "  end\n"             // 4
+      "else\n"              // 5
+      "  wait 3\n"          // 6
+      "end\n"               // 7
+      "wait 4\n",           // 8
+      errors);
+  ASSERT_TRUE(errors.empty()) << errors[0].message;
+  ASSERT_EQ(c.size(), 9u);
+  EXPECT_EQ(c[0].jump, 6u);  // a false condition goes on after the else
+  EXPECT_EQ(c[2].jump, 5u);  // ... or after the end
+  EXPECT_EQ(c[5].jump, 8u);  // the else leaves the block
+  EXPECT_EQ(c[0].expect->name(), "flag.h1");
+}
+
+TEST(ScriptParser, ReportsEveryUnpairedBlockLine) {
+  std::vector<ScriptParser::Error> errors;
+  ScriptParser::parse("if flag.h1 true\nelse\nelse\nend\nend\nif flag.h7 false\n", errors);
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_EQ(errors[0].line, 3);
+  EXPECT_EQ(errors[0].message, "a second else for one if");
+  EXPECT_EQ(errors[1].line, 5);
+  EXPECT_EQ(errors[1].message, "end without if");
+  EXPECT_EQ(errors[2].line, 6);
+  EXPECT_EQ(errors[2].message, "if without end");
 }
 
 }  // namespace

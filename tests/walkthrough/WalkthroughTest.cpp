@@ -1,5 +1,6 @@
-// The whole game played from the intro to the score screen by the walkthrough script, through
-// the real assets and the real event path, on the virtual clock.
+// The whole game played from the intro to the score screen through the real assets and the real
+// event path, on the virtual clock: by the walkthrough, and by the finisher, which plays a new
+// game as the whole walkthrough.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,7 +23,9 @@ namespace fs = std::filesystem;
 using tob::game::AppRoot;
 using tob::game::Gamevar;
 
-TEST(Walkthrough, PlaysTheWholeGameAndScoresItsTime) {
+class Walkthrough : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Walkthrough, PlaysTheWholeGameAndScoresItsTime) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   tob::Library lib = tob::Library::load(TOBRISEN_ASSETS);
@@ -45,11 +48,11 @@ TEST(Walkthrough, PlaysTheWholeGameAndScoresItsTime) {
     tob::driver::LiveGameProbe probe(rt);
     tob::driver::HeadlessDriverHost host(rt, lib, 800, 480);
     rt.start();
-    std::ifstream script(std::string(TOBRISEN_TEST_DATA) + "/walkthrough/walkthrough.tob");
-    ASSERT_TRUE(script) << "the walkthrough script is missing: run python3 tools/walkthrough.py";
+    std::ifstream script(std::string(TOBRISEN_TEST_DATA) + "/walkthrough/" + GetParam());
+    ASSERT_TRUE(script) << GetParam() << " is missing: run python3 tools/walkthrough.py";
     std::ostringstream err;
     tob::driver::ScriptDriver driver(rt, probe, host, dir.string(), err);
-    ASSERT_EQ(driver.run(script, "walkthrough.tob"), 0) << err.str();
+    ASSERT_EQ(driver.run(script, GetParam()), 0) << err.str();
 
     auto* root = dynamic_cast<AppRoot*>(rt.root());
     ASSERT_NE(root, nullptr);
@@ -78,3 +81,6 @@ TEST(Walkthrough, PlaysTheWholeGameAndScoresItsTime) {
   services = tob::game::Services::defaults();
   fs::remove_all(dir);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scripts, Walkthrough, ::testing::Values("walkthrough.tob", "finish.tob"),
+                         [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });

@@ -11,7 +11,12 @@ namespace tob::driver {
 namespace fs = std::filesystem;
 
 ScriptDriver::ScriptDriver(Runtime& runtime, GameProbe& probe, DriverHost& host, std::string outDir, std::ostream& err)
-    : runtime_(runtime), probe_(probe), host_(host), outDir_(outDir.empty() ? "." : std::move(outDir)), err_(err) {}
+    : runtime_(runtime),
+      probe_(probe),
+      host_(host),
+      outDir_(outDir.empty() ? "." : std::move(outDir)),
+      err_(err),
+      navigator_(runtime, probe, host) {}
 
 int ScriptDriver::run(std::istream& in, const std::string& name) {
   std::ostringstream text;
@@ -28,14 +33,17 @@ int ScriptDriver::runText(const std::string& text) {
   std::vector<ScriptCommand> commands = ScriptParser::parse(text, errors);
   for (const auto& e : errors) err_ << "script:" << e.line << ": " << e.message << '\n';
   if (!errors.empty()) return kBadScript;
-  for (const auto& c : commands) {
+  for (std::size_t k = 0; k < commands.size();) {
+    const ScriptCommand& c = commands[k];
+    std::size_t next = k + 1;
     int code = kOk;
     try {
-      code = execute(c);
+      code = execute(c, next);
     } catch (const std::exception& e) {
       code = cannotRun(c, std::string("failed: ") + e.what());
     }
     if (code != kOk) return code;
+    k = next;
   }
   return kOk;
 }
@@ -81,7 +89,28 @@ bool ScriptDriver::prepareFile(const std::string& file, std::string& path, std::
   return true;
 }
 
-int ScriptDriver::execute(const ScriptCommand& c) {
+int ScriptDriver::turn(const ScriptCommand& c) {
+  DisplayObject* o = c.at.path->resolve(runtime_.root());
+  if (!o) return cannotRun(c, "no object at path '" + c.at.path->text() + "'");
+  auto* clip = dynamic_cast<Clip*>(o);
+  if (!clip) return cannotRun(c, "'" + c.at.path->text() + "' is no clip (it is " + o->className() + ")");
+  if (c.frame > clip->totalFrames())
+    return cannotRun(c, "'" + c.at.path->text() + "' has " + std::to_string(clip->totalFrames()) + " frames, not " +
+                            std::to_string(c.frame));
+  // One round of taps passes every frame once; a clip that has not come round by then never will.
+  for (int taps = 0; clip->currentFrame() != c.frame; ++taps) {
+    if (taps == clip->totalFrames())
+      return cannotRun(c, "'" + c.at.path->text() + "' does not come to frame " + std::to_string(c.frame) +
+                              " (it is on frame " + std::to_string(clip->currentFrame()) + ")");
+    Point p;
+    std::string error;
+    if (!aim(c.at, p, error)) return cannotRun(c, error);
+    Navigator::tap(runtime_, p);
+  }
+  return kOk;
+}
+
+int ScriptDriver::execute(const ScriptCommand& c, std::size_t& next) {
   using Kind = ScriptCommand::Kind;
   PointerInput& pointer = runtime_.pointer();
   std::string error;
@@ -118,17 +147,19 @@ int ScriptDriver::execute(const ScriptCommand& c) {
       for (int tries = 0;; ++tries) {
         if (!aim(c.at, p, error) || !aim(c.up, up, error) || !aim(c.down, down, error)) return cannotRun(c, error);
         DisplayObject* o = c.at.path->resolve(runtime_.root());
-        DisplayObject* hit = runtime_.pointer().targetAt(p);
-        if (o && hit && o->contains(hit)) break;
-        if (tries == 60) return cannotRun(c, "'" + c.at.path->text() + "' does not come into view");
-        Point control = p.y > (up.y + down.y) / 2 ? up : down;
-        pointer.move(control);
-        pointer.press(control);
-        pointer.release(control);
+        if (o && Navigator::reaches(runtime_, *o, p)) break;
+        if (tries == kRevealTaps) return cannotRun(c, "'" + c.at.path->text() + "' does not come into view");
+        Navigator::tap(runtime_, p.y > (up.y + down.y) / 2 ? up : down);
         host_.wait(260);
       }
       break;
     }
+    case Kind::Turn: return turn(c);
+    case Kind::Way: navigator_.addWay(c.name, c.label, *c.at.path); break;
+    case Kind::Closer: navigator_.addCloser(*c.at.path); break;
+    case Kind::Travel:
+      if (!navigator_.travel(c.label, error)) return cannotRun(c, error);
+      break;
     case Kind::Goto: {
       DisplayObject* o = c.path.resolve(runtime_.root());
       if (!o) return cannotRun(c, "no object at path '" + c.path.text() + "'");
@@ -159,15 +190,22 @@ int ScriptDriver::execute(const ScriptCommand& c) {
       if (!TreeDump::write(runtime_, probe_, path, error)) return cannotRun(c, error);
       break;
     }
+    case Kind::If:
     case Kind::Expect: {
       Expectation::Result r = c.expect->check(runtime_, probe_);
       if (r.outcome == Expectation::Outcome::CannotRun) return cannotRun(c, c.expect->name() + ": " + r.error);
+      if (c.kind == Kind::If) {
+        if (r.outcome == Expectation::Outcome::Fail) next = c.jump;
+        break;
+      }
       if (r.outcome == Expectation::Outcome::Fail) {
         err_ << "expect failed: " << c.expect->name() << ": wanted " << c.expect->wanted() << ", got " << r.got << '\n';
         return kExpectFailed;
       }
       break;
     }
+    case Kind::Else: next = c.jump; break;
+    case Kind::End: break;
   }
   return kOk;
 }

@@ -7,6 +7,7 @@
 
 #include "DriverHost.h"
 #include "GameProbe.h"
+#include "Navigator.h"
 #include "ScriptCommand.h"
 #include "engine/Runtime.h"
 
@@ -18,6 +19,7 @@ class ScriptDriver {
   static constexpr int kExpectFailed = 1;  // an expect failed; the script stopped there
   static constexpr int kBadScript = 2;     // a bad line, or a command that could not run
   static constexpr int kDragSteps = 8;     // pointer moves between a drag's press and release
+  static constexpr int kRevealTaps = 60;   // scroll taps before a reveal gives up
 
   // `outDir` is where relative screenshot and dump files go (made when first needed);
   // messages go to `err`.
@@ -33,7 +35,9 @@ class ScriptDriver {
   std::string outputPath(const std::string& file) const;
 
  private:
-  int execute(const ScriptCommand& c);
+  // Runs one command; `next` is the index of the command to run after it (an if or else moves it).
+  int execute(const ScriptCommand& c, std::size_t& next);
+  int turn(const ScriptCommand& c);
   bool aim(const ScriptCommand::Aim& a, Point& p, std::string& error) const;
   bool prepareFile(const std::string& file, std::string& path, std::string& error) const;
   int cannotRun(const ScriptCommand& c, const std::string& what);
@@ -43,6 +47,7 @@ class ScriptDriver {
   DriverHost& host_;
   std::string outDir_;
   std::ostream& err_;
+  Navigator navigator_;
 };
 
 }  // namespace tob::driver

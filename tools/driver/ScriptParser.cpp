@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <map>
 
 namespace tob::driver {
@@ -77,9 +78,14 @@ bool ScriptParser::parseLine(const std::string& line, int lineNumber, ScriptComm
       {"tap", ScriptCommand::Kind::Tap},
       {"press", ScriptCommand::Kind::Press},       {"move", ScriptCommand::Kind::Move},
       {"release", ScriptCommand::Kind::Release},   {"leave", ScriptCommand::Kind::Leave},
-      {"drag", ScriptCommand::Kind::Drag},         {"reveal", ScriptCommand::Kind::Reveal},         {"goto", ScriptCommand::Kind::Goto},
+      {"drag", ScriptCommand::Kind::Drag},         {"reveal", ScriptCommand::Kind::Reveal},
+      {"turn", ScriptCommand::Kind::Turn},         {"way", ScriptCommand::Kind::Way},
+      {"closer", ScriptCommand::Kind::Closer},     {"travel", ScriptCommand::Kind::Travel},
+      {"goto", ScriptCommand::Kind::Goto},
       {"set", ScriptCommand::Kind::Set},           {"screenshot", ScriptCommand::Kind::Screenshot},
-      {"dump", ScriptCommand::Kind::Dump},         {"expect", ScriptCommand::Kind::Expect}};
+      {"dump", ScriptCommand::Kind::Dump},         {"expect", ScriptCommand::Kind::Expect},
+      {"if", ScriptCommand::Kind::If},             {"else", ScriptCommand::Kind::Else},
+      {"end", ScriptCommand::Kind::End}};
   auto verb = verbs.find(t[0].text);
   if (verb == verbs.end()) {
     error = "unknown command '" + t[0].text + "'";
@@ -132,6 +138,30 @@ bool ScriptParser::parseLine(const std::string& line, int lineNumber, ScriptComm
     case ScriptCommand::Kind::Reveal:
       if (args != 3) return usage("PATH, the PATH that scrolls up and the PATH that scrolls down");
       return readAim(t, 1, 1, out.at, error) && readAim(t, 2, 1, out.up, error) && readAim(t, 3, 1, out.down, error);
+    case ScriptCommand::Kind::Turn:
+      if (args != 2 || !digits(t[2].text) || t[2].text.size() > 9) return usage("PATH and the FRAME to stop on");
+      out.frame = std::stoi(t[2].text);
+      if (out.frame < 1) {
+        error = "frames count from 1";
+        return false;
+      }
+      return readAim(t, 1, 1, out.at, error);
+    case ScriptCommand::Kind::Way:
+      if (args != 3) return usage("FROM, TO (two game screen labels) and the PATH of the control that leads there");
+      out.name = t[1].text;
+      out.label = t[2].text;
+      return readAim(t, 3, 1, out.at, error);
+    case ScriptCommand::Kind::Closer:
+      if (args != 1) return usage("the PATH of a control that closes what covers the place");
+      return readAim(t, 1, 1, out.at, error);
+    case ScriptCommand::Kind::Travel:
+      if (args != 1) return usage("a game screen LABEL");
+      out.label = t[1].text;
+      return true;
+    case ScriptCommand::Kind::Else:
+    case ScriptCommand::Kind::End:
+      if (args != 0) return usage("nothing");
+      return true;
     case ScriptCommand::Kind::Goto:
       if (args != 2) return usage("PATH and FRAME or LABEL");
       if (!readPath(t[1].text, out.path, error)) return false;
@@ -166,6 +196,7 @@ bool ScriptParser::parseLine(const std::string& line, int lineNumber, ScriptComm
       if (args != 1) return usage("FILE");
       out.file = t[1].text;
       return true;
+    case ScriptCommand::Kind::If:
     case ScriptCommand::Kind::Expect: {
       if (args < 2) return usage("NAME VALUE");
       out.expect = Expectation::parse(t[1].text, rest(2), error);
@@ -191,7 +222,42 @@ std::vector<ScriptCommand> ScriptParser::parse(const std::string& text, std::vec
     if (nl == std::string::npos) break;
     start = nl + 1;
   }
+  matchBlocks(commands, errors);
   return commands;
+}
+
+void ScriptParser::matchBlocks(std::vector<ScriptCommand>& commands, std::vector<Error>& errors) {
+  using Kind = ScriptCommand::Kind;
+  struct Open {
+    std::size_t ifAt;
+    std::optional<std::size_t> elseAt;
+  };
+  std::vector<Open> open;
+  for (std::size_t k = 0; k < commands.size(); ++k) {
+    ScriptCommand& c = commands[k];
+    if (c.kind == Kind::If) {
+      open.push_back(Open{k, std::nullopt});
+    } else if (c.kind == Kind::Else) {
+      if (open.empty() || open.back().elseAt) {
+        errors.push_back(Error{c.line, open.empty() ? "else without if" : "a second else for one if"});
+        continue;
+      }
+      commands[open.back().ifAt].jump = k + 1;
+      open.back().elseAt = k;
+    } else if (c.kind == Kind::End) {
+      if (open.empty()) {
+        errors.push_back(Error{c.line, "end without if"});
+        continue;
+      }
+      if (open.back().elseAt)
+        commands[*open.back().elseAt].jump = k + 1;
+      else
+        commands[open.back().ifAt].jump = k + 1;
+      open.pop_back();
+    }
+  }
+  for (const Open& o : open) errors.push_back(Error{commands[o.ifAt].line, "if without end"});
+  std::stable_sort(errors.begin(), errors.end(), [](const Error& a, const Error& b) { return a.line < b.line; });
 }
 
 }  // namespace tob::driver

@@ -21,6 +21,10 @@ class ScriptParser {
   // One line: false with the reason in `error` when it is bad; true with `isCommand` false for
   // blank and comment lines.
   static bool parseLine(const std::string& line, int lineNumber, ScriptCommand& out, bool& isCommand, std::string& error);
+
+ private:
+  // Pairs each `if` with its `else` and `end` and sets their jumps; unpaired ones are errors.
+  static void matchBlocks(std::vector<ScriptCommand>& commands, std::vector<Error>& errors);
 };
 
 }  // namespace tob::driver
