@@ -1,9 +1,10 @@
 # instruction overlay and the instructions board captions
+# the card tells what the board behind it does not: how to read the bag's eyes and the locks' signs
 LINES = [
-    ["Tap objects to collect them."],
-    ["Drag an item from your bag onto something", "in the scene to use it."],
-    ["Tap some items in the bag to look at them closely."],
-    ["Arrows lead to other places. Solve the puzzles", "and open the great gate!"],
+    ["Tap things to pick them up, and arrows to move on."],
+    ["Drag an item from your bag onto the thing it fits."],
+    ["An item with an eye holds a clue: tap it in the", "bag to look at it closely."],
+    ["A lock shows where its code is found, and lights", "up what else it waits for."],
     ["The faster you escape, the higher your score."],
 ]
 ROW0, ROWSTEP = -112, 48     # row centres relative to the card centre
@@ -22,7 +23,7 @@ def card_symbol(label):
     return {
         "layers": [
             {"name": "card", "items": [{"art": "inst_card"}]},
-            {"name": "heading", "items": label("How to play", 20, -168, color="#fff3d6", shadow="#4a2410", dx=1, dy=2)},
+            {"name": "heading", "items": label("Good to know", 20, -168, color="#fff3d6", shadow="#4a2410", dx=1, dy=2)},
             {"name": "lines", "items": items},
         ]}
 

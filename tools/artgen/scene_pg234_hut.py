@@ -161,7 +161,9 @@ def pg2_bg(lib):
     s.ellipse(236, 452, 44, 8, "#1a0c06", 0.25)
     s.rect(200, 428, 70, 22, s.lin([(0, "#f0d6a0"), (100, "#b89060")]), rx=11)
     s.ellipse(268, 439, 7, 11, "#e8cc98", stroke="#a07848", sw=1.2)
-    s.path("M268 433q4 2 0 6q-3 2 0 5", stroke="#a07848", sw=1.2)
+    # the rolled layers seen at its end
+    s.ellipse(268, 439, 4.4, 7.4, "none", stroke="#a07848", sw=1.1)
+    s.ellipse(268, 439, 1.8, 3.6, "#c4a068", stroke="#a07848", sw=1)
     s.path("M208 430q4 10 0 20M222 429q4 10 0 21", stroke="#c4a068", sw=1.5)
     drum(s, 524, 462, 46, 52, body=("#c2553a", "#7e2e22"))
     # a soft vignette
