@@ -28,6 +28,11 @@ void AppRoot::record(const DisplayObject& from, const std::string& flag, bool va
     Gamevar::flag(flag) = value;
 }
 
+SaveStore::Action AppRoot::action(const DisplayObject& from) {
+  AppRoot* root = of(from);
+  return SaveStore::Action(root ? root->sharedA_.get() : nullptr);
+}
+
 Clip* AppRoot::gameMc() const { return childAs<Clip>("gameMc"); }
 
 void AppRoot::intro() {

@@ -21,6 +21,8 @@ class AppRoot : public Clip {
   static AppRoot* of(const DisplayObject& o);
   // Progress written where the player acts: the registry flag and the same key in the store.
   static void record(const DisplayObject& from, const std::string& flag, bool value);
+  // Groups the records of one action into one write of the save store (see SaveStore::Action).
+  static SaveStore::Action action(const DisplayObject& from);
 
   SaveStore* sharedA() const { return sharedA_.get(); }
   // The game screen on the game page, or null.

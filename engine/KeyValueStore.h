@@ -3,11 +3,14 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace tob {
 
 using StoreValue = std::variant<bool, std::string>;
+using StoreEntries = std::vector<std::pair<std::string, StoreValue>>;
 
 class KeyValueStore {
  public:
@@ -16,6 +19,11 @@ class KeyValueStore {
   virtual std::optional<StoreValue> read(const std::string& key) const = 0;
   // Each write reaches the device before it returns (where the device can be written).
   virtual void write(const std::string& key, const StoreValue& value) = 0;
+  // Writes the entries together: where the device allows it, either all of them reach it or none
+  // does. Entries later in the list win over earlier ones with the same key.
+  virtual void writeMany(const StoreEntries& entries) {
+    for (const auto& [key, value] : entries) write(key, value);
+  }
   // Removes every key.
   virtual void clear() = 0;
   virtual void flush() = 0;

@@ -86,6 +86,8 @@ void GameScreen::timerfun() { ++Gamevar::timeCount; }
 
 void GameScreen::goLabel(const std::string& label, bool sound) {
   if (sound) playsound("arrowsnd");
+  // A puzzle panel belongs to its place: leaving the place closes it, and drops work again.
+  zoomsvar = false;
   gotoAndStop(label);
 }
 
@@ -94,7 +96,7 @@ void GameScreen::zoomFun(PointerEvent& ev) {
   const std::string name = ev.target->name();
   if (name == "downbtn") {
     playsound("arrowsnd");
-    if (!backFrame.empty()) gotoAndStop(backFrame);
+    if (!backFrame.empty()) goLabel(backFrame, false);
   } else if (name == "inup") {
     inventory_.inupfn();
   } else if (name == "indown") {
@@ -205,6 +207,7 @@ void GameScreen::openPapers(DisplayObject& item, int n) {
       auto* papers = w ? w->childAs<Clip>("papers") : nullptr;
       if (!papers || papers->currentFrame() != 1) return;
       if (DisplayObject* slot = papers->child("obj" + std::to_string(n))) slot->visible = true;
+      auto laying = AppRoot::action(*this);
       AppRoot::record(*this, "h" + std::to_string(n), true);
       AppRoot::record(*this, "i" + std::to_string(n + 49), true);
     });
@@ -291,6 +294,13 @@ void GameScreen::upFun1(PointerEvent&) {
   if (!clicked) return;
   runtime()->pointer().stopDrag();
   clicked = false;
+  // The pointer left the stage mid-drag: the item goes back to its place in the bag, where the
+  // column can still scroll it (left where it was, it would stay over the scene for good).
+  auto item = globalMc.lock();
+  if (!item) return;
+  Point home = inventory_.home(numberAfter(item->name(), 1));
+  item->x = home.x;
+  item->y = home.y;
 }
 
 void GameScreen::startGroupLater(const std::string& group, int fromFrame) {
@@ -300,6 +310,7 @@ void GameScreen::startGroupLater(const std::string& group, int fromFrame) {
 }
 
 void GameScreen::applyDropRule(DisplayObject& item, int n) {
+  auto using_ = AppRoot::action(*this);  // out of the bag and in its place, or neither
   auto consume = [&] {
     item.visible = false;
     objremfn(item.name());

@@ -359,6 +359,24 @@ void SqliteStore::write(const std::string& key, const StoreValue& value) {
   if (!upsert(key, value)) writeFailed();
 }
 
+void SqliteStore::writeMany(const StoreEntries& entries) {
+  for (const auto& [key, value] : entries) values_[key] = value;
+  if (!db_) return;
+  if (failing_) {
+    if (writeAll()) writeRecovered();
+    return;
+  }
+  int rc = exec("BEGIN IMMEDIATE");
+  bool ok = rc == SQLITE_OK;
+  for (auto it = entries.begin(); ok && it != entries.end(); ++it) ok = upsert(it->first, it->second);
+  if (ok && (rc = exec("COMMIT")) != SQLITE_OK) ok = false;
+  if (!ok) {
+    if (rc != SQLITE_OK) fail(rc);
+    exec("ROLLBACK");
+    writeFailed();
+  }
+}
+
 void SqliteStore::clear() {
   values_.clear();
   if (!db_) return;

@@ -32,6 +32,7 @@ class SqliteStore : public KeyValueStore {
 
   std::optional<StoreValue> read(const std::string& key) const override;
   void write(const std::string& key, const StoreValue& value) override;
+  void writeMany(const StoreEntries& entries) override;  // one transaction
   void clear() override;
   // Checkpoints the journal into the database file and syncs it to the device.
   void flush() override;

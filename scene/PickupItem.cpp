@@ -28,6 +28,7 @@ void PickupItem::onCreated() {
 
 void PickupItem::takeFun() {
   DisplayObject* obj = child("obj");
+  auto taking = AppRoot::action(*this);  // taken and in the bag, or neither
   AppRoot::record(*this, "t" + std::to_string(item_), true);
   if (GameScreen* screen = GameScreen::of(*this)) screen->clickFunction(item_);
   if (obj) {

@@ -25,7 +25,25 @@ void SaveStore::set(const std::string& flag, bool value) {
   // The name is checked before anything is written, so that a wrong name never becomes a key.
   if (!Gamevar::isStored(flag)) throw std::logic_error("'" + flag + "' is no stored registry flag");
   Gamevar::flag(flag) = value;
-  backend_->write(flag, value);
+  write(flag, value);
+}
+
+void SaveStore::write(const std::string& key, const StoreValue& value) {
+  if (actions_ > 0)
+    pending_.emplace_back(key, value);
+  else
+    backend_->write(key, value);
+}
+
+SaveStore::Action::Action(SaveStore* store) : store_(store) {
+  if (store_) ++store_->actions_;
+}
+
+SaveStore::Action::~Action() {
+  if (!store_ || --store_->actions_ > 0 || store_->pending_.empty()) return;
+  StoreEntries entries;
+  entries.swap(store_->pending_);
+  store_->backend_->writeMany(entries);
 }
 
 void SaveStore::markSaved() {

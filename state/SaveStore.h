@@ -18,7 +18,22 @@ class SaveStore {
   // Sets the registry flag and stores the same value under its name.
   void set(const std::string& flag, bool value);
   // Stores a value without touching the registry.
-  void write(const std::string& key, const StoreValue& value) { backend_->write(key, value); }
+  void write(const std::string& key, const StoreValue& value);
+
+  // One action of the player (an item taken into the bag, an item used, a puzzle solved with
+  // the items it takes): while an Action lives, the registry changes at once but the store's
+  // writes wait, and when the outermost Action ends they are written together, so that a crash
+  // never keeps half of an action (an item gone from the scene but not in the bag).
+  class Action {
+   public:
+    explicit Action(SaveStore* store);
+    ~Action();
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+   private:
+    SaveStore* store_;
+  };
   // The marker: "saved" = "saved", then flush.
   void markSaved();
   bool hasSave() const;  // the key "saved" is present
@@ -31,6 +46,8 @@ class SaveStore {
 
  private:
   std::unique_ptr<KeyValueStore> backend_;
+  int actions_ = 0;        // Actions alive
+  StoreEntries pending_;   // their writes, in order
 };
 
 }  // namespace tob::game

@@ -29,39 +29,47 @@ namespace fs = std::filesystem;
 namespace {
 
 // What the log says the store must hold: every confirmed write (a clear forgets what came
-// before it), and the one write that was under way when the kill came, if any.
+// before it), and the writes that were under way when the kill came, if any: one write, one
+// clear, or the writes of one action, which the store holds all or none of.
+struct Write {
+  std::string key;
+  std::optional<tob::StoreValue> value;  // none: a clear
+};
 struct Expected {
   std::map<std::string, tob::StoreValue> sure;
   bool cleared = false;  // a clear reached the store
-  std::optional<std::pair<std::string, std::optional<tob::StoreValue>>> inDoubt;  // key, value (none: clear)
+  std::vector<Write> inDoubt;
 };
 
 Expected expectedFrom(const fs::path& log) {
   Expected e;
   std::ifstream in(log);
   std::string line;
-  std::optional<std::pair<std::string, std::optional<tob::StoreValue>>> pending;
+  std::vector<Write> pending;
   while (std::getline(in, line)) {
     if (line == "ok") {
-      if (pending && !pending->second) {
-        e.sure.clear();
-        e.cleared = true;
+      for (const auto& w : pending) {
+        if (!w.value) {
+          e.sure.clear();
+          e.cleared = true;
+        } else {
+          e.sure[w.key] = *w.value;
+        }
       }
-      else if (pending) e.sure[pending->first] = *pending->second;
-      pending.reset();
+      pending.clear();
       continue;
     }
     if (line == "-clear") {
-      pending.emplace("", std::nullopt);
+      pending.push_back({"", std::nullopt});
       continue;
     }
     auto sp = line.find(' ');
     if (sp == std::string::npos) continue;
     std::string key = line.substr(0, sp), rest = line.substr(sp + 1);
     if (rest == "true" || rest == "false")
-      pending.emplace(key, tob::StoreValue(rest == "true"));
+      pending.push_back({key, tob::StoreValue(rest == "true")});
     else if (rest.rfind("text ", 0) == 0)
-      pending.emplace(key, tob::StoreValue(rest.substr(5)));
+      pending.push_back({key, tob::StoreValue(rest.substr(5))});
   }
   e.inDoubt = pending;
   return e;
@@ -145,12 +153,28 @@ TEST(Durability, EveryWriteBeforeAKillIsInTheStore) {
     trace.setSink([](const std::string&) {});
     auto reopened = tob::SqliteStore::open(store, trace);
     EXPECT_FALSE(trace.contains("damaged")) << "round " << round;
-    bool doubtfulClear = want.inDoubt && !want.inDoubt->second;
+    bool doubtfulClear = want.inDoubt.size() == 1 && !want.inDoubt.front().value;
+    // The writes under way reached the store all together, or none of them did.
+    std::size_t arrived = 0, writes = 0;
+    for (const auto& w : want.inDoubt) {
+      if (!w.value) continue;
+      auto got = reopened->read(w.key);
+      auto before = want.sure.find(w.key);
+      bool isNew = got && *got == *w.value;
+      bool isOld = before == want.sure.end() ? !got : (got && *got == before->second);
+      if (isNew && isOld) continue;  // a write that changes nothing tells nothing
+      ++writes;
+      if (isNew) ++arrived;
+      else EXPECT_TRUE(isOld) << "round " << round << ": " << w.key << " holds neither its old value nor the one under way";
+    }
+    EXPECT_TRUE(arrived == 0 || arrived == writes)
+        << "round " << round << ": " << arrived << " of the " << writes << " writes of one action reached the store";
     for (const auto& [key, value] : want.sure) {
       auto got = reopened->read(key);
-      bool doubtful = want.inDoubt && want.inDoubt->first == key;
       if (doubtfulClear && !got) continue;  // the clear under way reached the store
-      if (doubtful && got && *got == *want.inDoubt->second) continue;  // so did the write under way
+      bool doubtful = false;
+      for (const auto& w : want.inDoubt) doubtful |= w.value && w.key == key && got && *got == *w.value;
+      if (doubtful) continue;  // so did the write under way
       ASSERT_TRUE(got.has_value()) << "round " << round << ": " << key << " was written before the kill and is gone";
       EXPECT_EQ(*got, value) << "round " << round << ": " << key;
     }

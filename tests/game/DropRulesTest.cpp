@@ -160,10 +160,12 @@ TEST_F(GameFixture, PressingASecondItemDuringADragDoesNothing) {
   rt->pointer().move({300, 300});
   EXPECT_TRUE(screen().clicked);
   EXPECT_NEAR(centre(item(49)).x, 300, 0.5);
-  // Leaving the stage ends the drag where the item is.
+  // Leaving the stage ends the drag and sends the item back to its place in the bag, unused.
   rt->pointer().leave();
   EXPECT_FALSE(screen().clicked);
-  EXPECT_NEAR(centre(item(49)).x, 300, 0.5);
+  EXPECT_DOUBLE_EQ(item(49).x, screen().inventory().home(49).x);
+  EXPECT_DOUBLE_EQ(item(49).y, screen().inventory().home(49).y);
+  EXPECT_TRUE(Gamevar::i(49));
 }
 
 TEST_F(GameFixture, InspectItemsNeverStartADrag) {
@@ -189,4 +191,17 @@ TEST_F(GameFixture, OneItemFillsOneSlotEvenOverTwo) {
   EXPECT_FALSE(hearts.child("obj16")->visible);
   EXPECT_TRUE(Gamevar::h(15));
   EXPECT_FALSE(Gamevar::h(16));
+}
+
+TEST_F(GameFixture, LeavingAPlaceWithItsPanelOpenLetsDropsWorkAgain) {
+  play();
+  collect(49);
+  tap(*screen().child("pz2")->child("hits"));
+  ASSERT_TRUE(screen().zoomsvar);
+  tap(*screen().child("pg2"));  // the way out is not under the panel
+  EXPECT_EQ(screen().currentLabel(), "pg2");
+  EXPECT_FALSE(screen().zoomsvar);
+  screen().gotoAndStop("pg1");
+  drop(49, clipOf(screen(), "boxes"));
+  EXPECT_TRUE(Gamevar::h(49));
 }

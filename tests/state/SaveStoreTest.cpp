@@ -24,6 +24,12 @@ struct RecordingStore : tob::MemoryStore {
     calls->push_back("write " + k);
     MemoryStore::write(k, v);
   }
+  void writeMany(const tob::StoreEntries& entries) override {
+    std::string line = "writeMany";
+    for (const auto& [k, v] : entries) line += " " + k;
+    calls->push_back(line);
+    for (const auto& [k, v] : entries) MemoryStore::write(k, v);
+  }
   void clear() override {
     calls->push_back("clear");
     MemoryStore::clear();
@@ -57,6 +63,26 @@ TEST_F(SaveStoreTest, SetWritesTheRegistryAndTheStore) {
   EXPECT_TRUE(Gamevar::innerwindow1);
   const std::map<std::string, StoreValue> expected{{"h48", true}, {"i7", false}, {"innerwindow1", true}};
   EXPECT_EQ(backend->all(), expected);
+}
+
+TEST_F(SaveStoreTest, AnActionChangesTheRegistryAtOnceAndWritesTheStoreOnceAtItsEnd) {
+  {
+    SaveStore::Action taking(&store);
+    store.set("t44", true);
+    {
+      SaveStore::Action inner(&store);  // an action inside another belongs to it
+      store.set("i44", true);
+    }
+    EXPECT_TRUE(Gamevar::t(44));
+    EXPECT_TRUE(Gamevar::i(44));
+    EXPECT_TRUE(calls.empty());
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"writeMany t44 i44"}));
+  EXPECT_EQ(backend->read("i44"), std::optional<StoreValue>(true));
+  store.set("h44", true);  // outside an action each write goes at once
+  EXPECT_EQ(calls.back(), "write h44");
+  { SaveStore::Action nothing(&store); }
+  EXPECT_EQ(calls.size(), 2u);
 }
 
 TEST_F(SaveStoreTest, ANameThatIsNoStoredFlagThrowsAndWritesNothing) {

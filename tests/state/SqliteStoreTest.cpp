@@ -180,7 +180,12 @@ TEST_F(SqliteStoreTest, AKilledGameLosesNoWrite) {
       tob::TraceLog quiet;
       quiet.setSink([](const std::string&) {});
       auto s = SqliteStore::open(db.string(), quiet);
-      for (const auto& [k, v] : batch) s->write(k, v);
+      // odd rounds write one action's keys together, even rounds one by one
+      if (round % 2) {
+        s->writeMany(tob::StoreEntries(batch.begin(), batch.end()));
+      } else {
+        for (const auto& [k, v] : batch) s->write(k, v);
+      }
       char byte = s->persistent() ? 'w' : 'm';
       if (write(ready[1], &byte, 1) != 1) _exit(2);
       for (;;) pause();

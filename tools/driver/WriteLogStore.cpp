@@ -17,14 +17,26 @@ void WriteLogStore::append(const std::string& line) {
   if (fd_ >= 0 && ::write(fd_, line.data(), line.size()) < 0) return;
 }
 
+std::string WriteLogStore::lineOf(const std::string& key, const StoreValue& value) {
+  if (auto* b = std::get_if<bool>(&value)) return key + (*b ? " true\n" : " false\n");
+  return key + " text " + std::get<std::string>(value) + "\n";
+}
+
 // Each write is logged before it goes to the store and confirmed after it has reached it, so a
 // kill between the two leaves one write in doubt: the store may hold it or the value before it.
 void WriteLogStore::write(const std::string& key, const StoreValue& value) {
-  if (auto* b = std::get_if<bool>(&value))
-    append(key + (*b ? " true\n" : " false\n"));
-  else
-    append(key + " text " + std::get<std::string>(value) + "\n");
+  append(lineOf(key, value));
   inner_->write(key, value);
+  append("ok\n");
+}
+
+// The writes of one action share one confirmation: a kill before it leaves all of them in doubt,
+// and the store must then hold all of them or none.
+void WriteLogStore::writeMany(const StoreEntries& entries) {
+  std::string lines;
+  for (const auto& [key, value] : entries) lines += lineOf(key, value);
+  append(lines);
+  inner_->writeMany(entries);
   append("ok\n");
 }
 

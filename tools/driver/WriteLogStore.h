@@ -14,12 +14,14 @@ class WriteLogStore : public KeyValueStore {
   ~WriteLogStore() override;
   std::optional<StoreValue> read(const std::string& key) const override { return inner_->read(key); }
   void write(const std::string& key, const StoreValue& value) override;
+  void writeMany(const StoreEntries& entries) override;
   void clear() override;
   void flush() override { inner_->flush(); }
   std::map<std::string, StoreValue> all() const override { return inner_->all(); }
 
  private:
   void append(const std::string& line);
+  static std::string lineOf(const std::string& key, const StoreValue& value);
   std::unique_ptr<KeyValueStore> inner_;
   int fd_ = -1;
 };
