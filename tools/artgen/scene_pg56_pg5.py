@@ -635,10 +635,12 @@ def arch_art(lib):
     leaf(s, 110, 66, 30, 200, col=("#3f8a3a", "#6ab850"), vein="#2a5a2a", slits=0)
     leaf(s, 110, 66, 28, -20, col=("#3f8a3a", "#6ab850"), vein="#2a5a2a", slits=0)
     front = put(lib, "pg5_arch_crown", s)
-    # painted outlines of the four butterflies
+    # painted outlines of the four butterflies, each in its own butterfly's colour, so that each
+    # one has a place of its own
     s = canvas(0, 80, 226, 190)
     for k, (x, y) in BUTTERFLY_SLOTS.items():
-        butterfly_outline(s, x, y, 50)
+        s.ellipse(x, y, 30, 26, BUTTERFLY_COLS[k][1], 0.28)
+        butterfly_outline(s, x, y, 50, col=BUTTERFLY_COLS[k][0], op=1.0)
     marks = put(lib, "pg5_arch_marks", s)
     # the butterflies, each its own art in a slot-sized box
     bodies = {}
