@@ -1,8 +1,9 @@
 #pragma once
 // A small game for driver tests: a root with a panel of two buttons and a draggable item, a
 // game screen on the root's "game" frame with three places (a, b, c), the controls that lead
-// between them, a dial, a cover and a blot, a probe with fixed state and a host on the runtime's
-// clock.
+// between them, a dial, a bag column of six items under a cover with caps and scroll arrows (as
+// the game's inventory), a cover and a blot, a probe with fixed state and a host on the runtime's
+// clock and pointer.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +21,10 @@ inline const char* kLibrary = R"({
   "art": {
     "bg":  { "file": "art/bg.svg", "w": 800, "h": 480, "hit": "none" },
     "sheet": { "file": "art/bg.svg", "w": 800, "h": 480 },
-    "box": { "file": "art/box.svg", "w": 40, "h": 20 }
+    "box": { "file": "art/box.svg", "w": 40, "h": 20 },
+    "cap": { "file": "art/box.svg", "w": 100, "h": 100 },
+    "item": { "file": "art/box.svg", "w": 60, "h": 60 },
+    "arrow": { "file": "art/box.svg", "w": 70, "h": 50 }
   },
   "symbols": {
     "AppRoot": { "frames": 3, "labels": { "start": 1, "game": 2, "end": 3 },
@@ -45,10 +49,22 @@ inline const char* kLibrary = R"({
         { "name": "toa", "symbol": "Nav", "params": { "place": "a" }, "x": 10, "y": 400, "from": 4, "to": 4 },
         { "name": "dial", "symbol": "Dial", "x": 400, "y": 300 },
         { "name": "blot", "symbol": "Blot", "x": 0, "y": 400, "visible": false },
+        { "name": "bag", "symbol": "Bag", "x": 700, "y": 100 },
+        { "name": "bagcover", "symbol": "BagCover", "x": 700 },
         { "name": "cover", "symbol": "Cover", "visible": false } ] } ] },
     "Nav": { "class": "Nav", "layers": [ { "items": [ { "art": "box" } ] } ] },
     "Dial": { "class": "Dial", "frames": 5, "layers": [ { "items": [ { "art": "box" } ] } ] },
     "Blot": { "layers": [ { "items": [ { "art": "box" } ] } ] },
+    "Bag": { "layers": [ { "items": [
+        { "name": "i1", "symbol": "BagItem", "x": 20, "y": 0 }, { "name": "i2", "symbol": "BagItem", "x": 20, "y": 70 },
+        { "name": "i3", "symbol": "BagItem", "x": 20, "y": 140 }, { "name": "i4", "symbol": "BagItem", "x": 20, "y": 210 },
+        { "name": "i5", "symbol": "BagItem", "x": 20, "y": 280 }, { "name": "i6", "symbol": "BagItem", "x": 20, "y": 350 } ] } ] },
+    "BagItem": { "layers": [ { "items": [ { "art": "item" } ] } ] },
+    "BagCover": { "layers": [ { "items": [
+        { "art": "cap" }, { "art": "cap", "y": 380 },
+        { "name": "down", "symbol": "Scroll", "params": { "by": 70 }, "x": 15, "y": 30 },
+        { "name": "up", "symbol": "Scroll", "params": { "by": -70 }, "x": 15, "y": 400 } ] } ] },
+    "Scroll": { "class": "Scroll", "layers": [ { "items": [ { "art": "arrow" } ] } ] },
     "Cover": { "class": "Cover", "layers": [ { "items": [ { "art": "sheet" } ] } ] }
   }
 })";
@@ -79,6 +95,14 @@ class Dial : public Clip {
  public:
   void onCreated() override {
     on(EventType::Press, [this](PointerEvent&) { gotoAndStop(currentFrame() % totalFrames() + 1); });
+  }
+};
+
+// Scrolls the bag column by its parameter "by" when clicked.
+class Scroll : public Clip {
+ public:
+  void onCreated() override {
+    on(EventType::Click, [this](PointerEvent&) { parent()->parent()->child("bag")->y += paramInt("by"); });
   }
 };
 
@@ -138,10 +162,26 @@ class FakeProbe : public GameProbe {
   std::optional<std::string> score() const override { return scoreText; }
 };
 
-// Waits on the runtime's clock and remembers what it was asked.
+// Waits on the runtime's clock, works the runtime's pointer and remembers what it was asked.
 class FakeHost : public DriverHost {
  public:
   explicit FakeHost(Runtime& rt) : rt_(rt) {}
+  void move(Point p) override {
+    point("move", p);
+    rt_.pointer().move(p);
+  }
+  void press(Point p) override {
+    point("press", p);
+    rt_.pointer().press(p);
+  }
+  void release(Point p) override {
+    point("release", p);
+    rt_.pointer().release(p);
+  }
+  void leave() override {
+    pointer.push_back("leave");
+    rt_.pointer().leave();
+  }
   void wait(std::int64_t ms) override {
     waits.push_back(ms);
     rt_.advance(ms);
@@ -153,9 +193,15 @@ class FakeHost : public DriverHost {
   void sleepReal(std::int64_t) override {}
   std::vector<std::int64_t> waits;
   std::vector<std::string> shots;
+  std::vector<std::string> pointer;  // "press 120 70", "leave"
   bool shotsWork = true;
 
  private:
+  void point(const char* action, Point p) {
+    std::ostringstream line;
+    line << action << ' ' << p.x << ' ' << p.y;
+    pointer.push_back(line.str());
+  }
   Runtime& rt_;
 };
 
@@ -167,6 +213,7 @@ class DriverTest : public ::testing::Test {
     classes.add<Nav>("Nav");
     classes.add<Dial>("Dial");
     classes.add<Cover>("Cover");
+    classes.add<Scroll>("Scroll");
     log.setSink([](const std::string&) {});
     rt.start()->stop();
   }

@@ -64,11 +64,47 @@ TEST_F(TravelTest, ClosesWhatCoversThePlaceFirst) {
 TEST_F(TravelTest, TapsThePartOfAControlThatATapReaches) {
   startAtA();
   at("gameMc.blot")->visible = true;  // over the left of tob and its centre
-  ASSERT_EQ(play("tap gameMc.tob\n"), ScriptDriver::kOk);
-  EXPECT_EQ(place(), "a");
+  EXPECT_EQ(play("tap gameMc.tob\n"), ScriptDriver::kBadScript);
+  EXPECT_EQ(err.str(),
+            "script:1: tap: 'gameMc.tob' is aimed at (30, 410), where 'gameMc.blot' lies over it and takes the pointer\n");
   ASSERT_EQ(play(kWays + "travel b\n"), ScriptDriver::kOk) << err.str();
   EXPECT_EQ(place(), "b");
-  EXPECT_EQ(clicked, (std::vector<std::string>{"blot", "tob"}));
+  EXPECT_EQ(clicked, (std::vector<std::string>{"tob"}));
+  // A hidden object takes no tap: one at its centre reaches what lies beneath.
+  startAtA();
+  at("gameMc.blot")->visible = false;
+  ASSERT_EQ(play("tap gameMc.blot\n"), ScriptDriver::kOk) << err.str();
+  EXPECT_EQ(clicked, (std::vector<std::string>{"tob"}));
+}
+
+TEST_F(TravelTest, TapsOnlyThePartOfAControlOnTheStage) {
+  struct Case {
+    double x;              // tob's, 40 wide
+    std::string error;     // empty: the walk reaches b
+  };
+  const Case cases[] = {{-30, ""}, {-40, "no open way from a to b (closed: gameMc.tob)"}};
+  for (const Case& c : cases) {
+    startAtA();
+    at("gameMc.tob")->x = c.x;
+    host.pointer.clear();
+    int code = play(kWays + "travel b\n");
+    for (const std::string& action : host.pointer) {
+      std::istringstream in(action);
+      std::string verb;
+      double x = 0, y = 0;
+      in >> verb >> x >> y;
+      EXPECT_TRUE(x >= 0 && x < 800 && y >= 0 && y < 480) << action;
+    }
+    if (c.error.empty()) {
+      ASSERT_EQ(code, ScriptDriver::kOk) << err.str();
+      EXPECT_EQ(place(), "b");
+      EXPECT_EQ(clicked, (std::vector<std::string>{"tob"}));
+    } else {
+      EXPECT_EQ(code, ScriptDriver::kBadScript);
+      EXPECT_NE(err.str().find("travel: " + c.error + "\n"), std::string::npos) << err.str();
+      EXPECT_TRUE(host.pointer.empty());
+    }
+  }
 }
 
 TEST_F(TravelTest, EndsWhereTheGameLeavesTheGamePage) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Clip.h"
+#include "engine/Stage.h"
 
 namespace tob::driver {
 namespace {
@@ -68,6 +69,24 @@ TEST_F(ObjectPathTest, FindsNothingForMissingObjects) {
     EXPECT_EQ(resolve(text), nullptr) << text;
   std::string error;
   EXPECT_EQ(ObjectPath::parse("a", error)->resolve(nullptr), nullptr);
+}
+
+TEST_F(ObjectPathTest, NamesAnObjectByAPathThatFindsIt) {
+  auto stage = std::make_shared<Stage>(800, 480);
+  stage->addChild(root);
+  auto ad = node(*stage, "ad");  // beside the root, above it
+  struct Case {
+    const DisplayObject* object;
+    const char* path;
+  };
+  const Case cases[] = {{root.get(), "root"},      {root->child("a")->child("b"), "a.b"},
+                        {shown1->child("knob"), "door.knob"}, {ad.get(), "~ad"},
+                        {node(*ad, "closeBtn").get(), "~ad.closeBtn"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ObjectPath::of(*c.object, root.get()), c.path);
+    EXPECT_EQ(resolve(c.path), c.object) << c.path;
+  }
+  EXPECT_EQ(ObjectPath::of(*stage, root.get()), "the stage");
 }
 
 TEST(ObjectPathParse, RejectsMalformedPaths) {

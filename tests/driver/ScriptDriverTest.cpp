@@ -212,6 +212,117 @@ TEST_F(DriverTest, TurnTapsAClipUntilItShowsTheFrame) {
   EXPECT_EQ(err.str(), "script:1: turn: 'gameMc.dial' does not come to frame 3 (it is on frame 2)\n");
 }
 
+// The game screen with its bag column at `bagY` (its items 70 apart, i1 at the top; the caps
+// cover y 0..100 and 380..480, the arrows lie in them: down at (750, 55), up at (750, 425)).
+class BagTest : public DriverTest {
+ protected:
+  void showBagAt(double bagY) {
+    ASSERT_EQ(play("goto root game\n"), ScriptDriver::kOk) << err.str();
+    at("gameMc.bag")->y = bagY;
+    host.pointer.clear();
+    host.waits.clear();
+  }
+  Point centre(const std::string& path) {
+    Rect b = at(path)->bounds();
+    return Point{b.x + b.w / 2, b.y + b.h / 2};
+  }
+};
+
+TEST_F(BagTest, RevealScrollsUntilTheItemsCentreLiesBetweenTheCaps) {
+  struct Case {
+    double bagY;
+    const char* item;
+    std::vector<std::string> taps;  // the arrows' centres
+    double endY;
+  };
+  const std::vector<std::string> down = {"move 750 55", "press 750 55", "release 750 55"};
+  const std::vector<std::string> up = {"move 750 425", "press 750 425", "release 750 425"};
+  auto twice = [](const std::vector<std::string>& t) {
+    std::vector<std::string> out = t;
+    out.insert(out.end(), t.begin(), t.end());
+    return out;
+  };
+  const Case cases[] = {
+      {-35, "i1", twice(down), 105},  // centre off the stage above, then under the top cap
+      {100, "i6", twice(up), -40},    // centre on the stage's edge, then under the bottom cap
+      {100, "i4", {}, 100},           // in view already
+  };
+  for (const Case& c : cases) {
+    showBagAt(c.bagY);
+    std::string item = std::string("gameMc.bag.") + c.item;
+    ASSERT_EQ(play("reveal " + item + " gameMc.bagcover.up gameMc.bagcover.down\n"), ScriptDriver::kOk)
+        << c.item << ": " << err.str();
+    EXPECT_EQ(at("gameMc.bag")->y, c.endY) << c.item;
+    EXPECT_EQ(host.pointer, c.taps) << c.item;
+    EXPECT_EQ(host.waits, std::vector<std::int64_t>(c.taps.size() / 3, ScriptDriver::kRevealStepMs)) << c.item;
+    Point p = centre(item);
+    EXPECT_TRUE(p.y > 100 && p.y < 380) << c.item << " at " << p.y;
+  }
+  showBagAt(100);
+  at("gameMc.bag.i3")->visible = false;
+  EXPECT_EQ(play("reveal gameMc.bag.i3 gameMc.bagcover.up gameMc.bagcover.down"), ScriptDriver::kBadScript);
+  EXPECT_EQ(err.str().rfind("script:1: reveal: 'gameMc.bag.i3' does not come into view after 60 scroll taps (", 0), 0u)
+      << err.str();
+  EXPECT_EQ(host.waits.size(), std::size_t(ScriptDriver::kRevealTaps));
+}
+
+TEST_F(BagTest, ATapAimedAtAnObjectMustLandOnIt) {
+  struct Case {
+    double bagY;
+    std::string line;
+    std::string error;  // empty: it runs
+  };
+  const std::string offStage = "lies off the stage (800 x 480), where no player's pointer can go";
+  const Case cases[] = {
+      {-35, "tap gameMc.bag.i1", "tap: 'gameMc.bag.i1' is aimed at (750, -5), which " + offStage},
+      {-35, "press gameMc.bag.i1", "press: 'gameMc.bag.i1' is aimed at (750, -5), which " + offStage},
+      {-35, "drag 750 200 gameMc.bag.i1", "drag: 'gameMc.bag.i1' is aimed at (750, -5), which " + offStage},
+      {60, "tap gameMc.bag.i1",
+       "tap: 'gameMc.bag.i1' is aimed at (750, 90), where 'gameMc.bagcover' lies over it and takes the pointer"},
+      {60, "drag gameMc.bag.i1 400 300",
+       "drag: 'gameMc.bag.i1' is aimed at (750, 90), where 'gameMc.bagcover' lies over it and takes the pointer"},
+      {100, "tap 900 10", "tap: (900, 10) " + offStage},
+      {100, "move 10 -1", "move: (10, -1) " + offStage},
+      {100, "drag gameMc.bag.i1 400 480", "drag: (400, 480) " + offStage},
+      {60, "move gameMc.bag.i1", ""},  // the pointer may hover over what covers it
+      {60, "release gameMc.bag.i1", ""},
+      {100, "tap gameMc.bag.i1", ""},
+  };
+  for (const Case& c : cases) {
+    showBagAt(c.bagY);
+    int code = play(c.line);
+    if (c.error.empty()) {
+      EXPECT_EQ(code, ScriptDriver::kOk) << c.line << ": " << err.str();
+      continue;
+    }
+    EXPECT_EQ(code, ScriptDriver::kBadScript) << c.line;
+    EXPECT_EQ(err.str(), "script:1: " + c.error + "\n") << c.line;
+    EXPECT_EQ(host.pointer, std::vector<std::string>{}) << c.line;  // nothing reached the pointer
+  }
+}
+
+TEST_F(DriverTest, LoadedCommandsRunOneAtATime) {
+  ScriptDriver driver(rt, probe, host, outDir, err);
+  ASSERT_TRUE(driver.load("wait 1\nif flag.h48 true\n  wait 2\nelse\n  wait 3\nend\nexpect root.frame 2\n"));
+  ASSERT_EQ(driver.commands().size(), 7u);
+  std::vector<std::size_t> ran;
+  std::size_t k = 0, next = 0;
+  int code = ScriptDriver::kOk;
+  for (; k < driver.commands().size() && code == ScriptDriver::kOk; k = next) {
+    ran.push_back(k);
+    code = driver.runCommand(k, next);
+  }
+  EXPECT_EQ(ran, (std::vector<std::size_t>{0, 1, 4, 5, 6}));
+  EXPECT_EQ(code, ScriptDriver::kExpectFailed);
+  EXPECT_EQ(host.waits, (std::vector<std::int64_t>{1, 3}));
+  EXPECT_EQ(driver.commands()[6].text, "expect root.frame 2");
+
+  EXPECT_FALSE(driver.load("wait 1\nwait\n"));
+  EXPECT_TRUE(driver.commands().empty());
+  ASSERT_EQ(driver.errors().size(), 1u);
+  EXPECT_EQ(driver.errors()[0].text, "wait");
+}
+
 TEST_F(DriverTest, RunReadsAScriptFromAStream) {
   std::istringstream in("goto root game\nexpect game.label a\n");
   ScriptDriver driver(rt, probe, host, outDir, err);

@@ -66,6 +66,7 @@ TEST(ScriptParser, ReportsEveryBadLineWithItsReason) {
     ASSERT_EQ(errors.size(), 1u) << c.line;
     EXPECT_EQ(errors[0].line, 3) << c.line;
     EXPECT_NE(errors[0].message.find(c.error), std::string::npos) << c.line << ": " << errors[0].message;
+    EXPECT_EQ(errors[0].text, c.line);
   }
 }
 
@@ -95,6 +96,9 @@ TEST(ScriptParser, SkipsCommentsAndBlankLinesButKeepsClassSegments) {
   EXPECT_EQ(commands[3].label, "start");
   EXPECT_EQ(commands[4].value, "Ann Lee");
   EXPECT_EQ(commands[5].expect->wanted(), "12 of 40");
+  // Each command keeps its text as written, without the blanks around it and its comment.
+  EXPECT_EQ(commands[0].text, "wait 10");
+  EXPECT_EQ(commands[5].text, "expect score 12 of 40");
 }
 
 TEST(ScriptParser, PairsEachIfWithItsElseAndEnd) {

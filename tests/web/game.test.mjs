@@ -4,7 +4,8 @@
 // state is read with window.tobrisenDump(); what the player sees is read from page screenshots
 // and compared with the desktop game's own drawing of the same moment (build/tobrisen, headless).
 // Then the page plays the whole walkthrough itself (?script=walkthrough.tob), and the desktop
-// game, given the taps as the page played them, ends in the same game and the same picture.
+// game, given the taps as the page played them, ends in the same game and the same picture; the
+// desktop game playing the walkthrough itself taps where the page's mouse does and scores the same.
 //
 // Run by tests/web/run.sh (./test). Settings: CHROMIUM (default: chromium on PATH),
 // TOBRISEN_WEB_SITE (build/web/site), TOBRISEN_BINARY (build/tobrisen), TOBRISEN_WEB_SHOTS (a
@@ -336,6 +337,7 @@ test('the page plays the whole walkthrough to the score screen, and the desktop 
     const played = await page.evaluate((file) => window.Module.FS.readFile(file, { encoding: 'utf8' }), report.played);
     const desktop = desktopPlays(played);
     assert.equal(report.score, desktop.dump.score);
+    assert.equal(desktopPlays(readFileSync(join(ROOT, 'tests/walkthrough/walkthrough.tob'), 'utf8')).dump.score, report.score);
     assert.equal(end.timeCount, desktop.dump.timeCount);
     assert.deepEqual(end.flags, desktop.dump.flags);
     assert.deepEqual(end.store, desktop.dump.store);

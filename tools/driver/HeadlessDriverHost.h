@@ -1,7 +1,8 @@
 #pragma once
-// The driver host of a headless run: waiting advances the virtual clock at once, screenshots
-// come from the software renderer at the chosen size, and a real pause (`sleep`) lets real time
-// pass while finished downloads are handed to the game; it is the only time they are.
+// The driver host of a headless run: waiting advances the virtual clock at once, the pointer is
+// the runtime's own pointer input, screenshots come from the software renderer at the chosen
+// size, and a real pause (`sleep`) lets real time pass while finished downloads are handed to the
+// game; it is the only time they are.
 #include <memory>
 
 #include "DriverHost.h"
@@ -25,6 +26,10 @@ class HeadlessDriverHost : public DriverHost {
   bool screenshot(const std::string& file) override;
   // Waits `ms` of real time, running the downloads' answers as they come; the clock stays.
   void sleepReal(std::int64_t ms) override;
+  void move(Point p) override { runtime_.pointer().move(p); }
+  void press(Point p) override { runtime_.pointer().press(p); }
+  void release(Point p) override { runtime_.pointer().release(p); }
+  void leave() override { runtime_.pointer().leave(); }
   // Where finished downloads wait for the display thread (null: none).
   void setCompletions(CompletionQueue* q) { completions_ = q; }
 

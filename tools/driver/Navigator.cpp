@@ -14,37 +14,9 @@ void Navigator::addWay(const std::string& from, const std::string& to, const Obj
 
 void Navigator::addCloser(const ObjectPath& control) { closers_.push_back(control); }
 
-bool Navigator::reaches(Runtime& runtime, const DisplayObject& o, Point p) {
-  DisplayObject* hit = runtime.pointer().targetAt(p);
-  return hit && o.contains(hit);
-}
-
-std::optional<Point> Navigator::reachablePoint(Runtime& runtime, const ObjectPath& path) {
-  DisplayObject* o = path.resolve(runtime.root());
-  if (!o) return std::nullopt;
-  Rect b = o->bounds();
-  if (b.empty) return std::nullopt;
-  // The centre, else the point of a grid over the bounds nearest to it.
-  Point centre{b.x + b.w / 2, b.y + b.h / 2};
-  if (reaches(runtime, *o, centre)) return centre;
-  std::optional<Point> best;
-  double bestDistance = 0;
-  for (int i = 0; i < kGrid; ++i)
-    for (int j = 0; j < kGrid; ++j) {
-      Point p{b.x + b.w * (i + 0.5) / kGrid, b.y + b.h * (j + 0.5) / kGrid};
-      double d = (p.x - centre.x) * (p.x - centre.x) + (p.y - centre.y) * (p.y - centre.y);
-      if ((!best || d < bestDistance) && reaches(runtime, *o, p)) {
-        best = p;
-        bestDistance = d;
-      }
-    }
-  return best;
-}
-
-void Navigator::tap(Runtime& runtime, Point p) {
-  runtime.pointer().move(p);
-  runtime.pointer().press(p);
-  runtime.pointer().release(p);
+std::optional<Point> Navigator::tapPoint(const ObjectPath& control) const {
+  DisplayObject* o = control.resolve(runtime_.root());
+  return o ? reach_.tapPoint(*o) : std::nullopt;
 }
 
 std::optional<std::string> Navigator::place() const {
@@ -70,7 +42,7 @@ bool Navigator::close(std::string& error) {
     const ObjectPath* open = nullptr;
     std::optional<Point> p;
     for (const auto& c : closers_)
-      if ((p = reachablePoint(runtime_, c))) {
+      if ((p = tapPoint(c))) {
         open = &c;
         break;
       }
@@ -79,7 +51,7 @@ bool Navigator::close(std::string& error) {
       error = "'" + open->text() + "' still takes taps after " + std::to_string(kMaxSteps) + " closing taps";
       return false;
     }
-    tap(runtime_, *p);
+    host_.tap(*p);
     host_.wait(kStepMs);
   }
 }
@@ -123,12 +95,12 @@ bool Navigator::travel(const std::string& to, std::string& error) {
       if (!closed.empty()) error += ")";
       return false;
     }
-    std::optional<Point> p = reachablePoint(runtime_, step->control);
+    std::optional<Point> p = tapPoint(step->control);
     if (!p) {
       closed.push_back(step);
       continue;
     }
-    tap(runtime_, *p);
+    host_.tap(*p);
     std::optional<std::string> now = place();
     if (now && *now != step->to) {
       error = "'" + step->control.text() + "' in " + *here + " led to " + *now + ", not " + step->to;

@@ -3,7 +3,8 @@
 // (`way FROM TO CONTROL`) and the controls that close what covers a place (`closer CONTROL`);
 // `travel` then waits for free input, taps every closer that a tap would reach, and taps the
 // controls along a shortest way from wherever the game screen is. A way whose control a tap does
-// not reach (not there yet, hidden, covered) counts as closed for the rest of that walk.
+// not reach (not there yet, hidden, covered, off the stage) counts as closed for the rest of that
+// walk. Every tap goes through the host's pointer, at a point a player could tap (Reach::tapPoint).
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "DriverHost.h"
 #include "GameProbe.h"
 #include "ObjectPath.h"
+#include "Reach.h"
 #include "engine/Runtime.h"
 
 namespace tob::driver {
@@ -21,24 +23,14 @@ class Navigator {
   static constexpr std::int64_t kLockLimitMs = 30000;  // how long a walk waits for input to come free
   static constexpr int kMaxSteps = 60;               // closer taps, and hops, in one walk
 
-  Navigator(Runtime& runtime, GameProbe& probe, DriverHost& host) : runtime_(runtime), probe_(probe), host_(host) {}
+  Navigator(Runtime& runtime, GameProbe& probe, DriverHost& host)
+      : runtime_(runtime), probe_(probe), host_(host), reach_(runtime) {}
 
   void addWay(const std::string& from, const std::string& to, const ObjectPath& control);
   void addCloser(const ObjectPath& control);
   // Walks to the game screen's label `to`; false with the reason in `error`. A walk that takes
   // the game off the game page (an open gate ends the game as you arrive) ends there, true.
   bool travel(const std::string& to, std::string& error);
-
-  static constexpr int kGrid = 9;  // points across and down an object's bounds that a walk may tap
-
-  // A tap at `p` reaches `o` (or something inside it).
-  static bool reaches(Runtime& runtime, const DisplayObject& o, Point p);
-  // A point where a tap reaches the object at `path`: the centre of its bounds, else the point
-  // of a grid over them nearest to the centre (something may lie over part of a control);
-  // nothing when the object is missing or no point reaches it.
-  static std::optional<Point> reachablePoint(Runtime& runtime, const ObjectPath& path);
-  // A tap: the pointer moves to `p`, presses and releases.
-  static void tap(Runtime& runtime, Point p);
 
  private:
   struct Way {
@@ -50,10 +42,12 @@ class Navigator {
   // The first way of a shortest path from `here` to `to` that avoids `closed`, or null.
   const Way* firstStep(const std::string& here, const std::string& to, const std::vector<const Way*>& closed) const;
   std::optional<std::string> place() const;  // the game screen's label, or nothing without one
+  std::optional<Point> tapPoint(const ObjectPath& control) const;  // where a tap reaches it, if anywhere
 
   Runtime& runtime_;
   GameProbe& probe_;
   DriverHost& host_;
+  Reach reach_;
   std::vector<Way> ways_;
   std::vector<ObjectPath> closers_;
 };

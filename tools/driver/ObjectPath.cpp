@@ -96,4 +96,14 @@ DisplayObject* ObjectPath::resolve(DisplayObject* root) const {
   return at;
 }
 
+std::string ObjectPath::of(const DisplayObject& o, const DisplayObject* root) {
+  if (&o == root) return "root";
+  if (!o.parent()) return "the stage";
+  std::string names;
+  const DisplayObject* at = &o;
+  for (; at->parent() && at->parent() != root && at->parent()->parent(); at = at->parent())
+    names = "." + at->name() + names;
+  return (at->parent() == root ? "" : "~") + at->name() + names;
+}
+
 }  // namespace tob::driver

@@ -20,6 +20,9 @@ class ObjectPath {
   DisplayObject* resolve(DisplayObject* root) const;
   // The path as written.
   const std::string& text() const { return text_; }
+  // A path that names `o`, for messages: `root`, instance names from the root clip, or, for what
+  // stands beside the root, `~` and the names from the stage; `the stage` for the stage itself.
+  static std::string of(const DisplayObject& o, const DisplayObject* root);
 
  private:
   struct Segment {

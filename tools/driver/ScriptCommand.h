@@ -22,6 +22,7 @@ struct ScriptCommand {
   Kind kind = Kind::Wait;
   int line = 0;         // line number in the script, from 1
   std::string verb;     // the command word as written
+  std::string text;     // the command as written, from its word to its last argument
   std::int64_t ms = 0;  // wait, sleep
   Aim at, to;           // pointer commands; `to` is a drag's destination; `at`: turn's clip, a way's or closer's control
   Aim up, down;         // reveal: the scroll controls

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <sstream>
 
-#include "ScriptParser.h"
 #include "TreeDump.h"
 
 namespace tob::driver {
@@ -16,7 +15,8 @@ ScriptDriver::ScriptDriver(Runtime& runtime, GameProbe& probe, DriverHost& host,
       host_(host),
       outDir_(outDir.empty() ? "." : std::move(outDir)),
       err_(err),
-      navigator_(runtime, probe, host) {}
+      navigator_(runtime, probe, host),
+      reach_(runtime) {}
 
 int ScriptDriver::run(std::istream& in, const std::string& name) {
   std::ostringstream text;
@@ -29,23 +29,32 @@ int ScriptDriver::run(std::istream& in, const std::string& name) {
 }
 
 int ScriptDriver::runText(const std::string& text) {
-  std::vector<ScriptParser::Error> errors;
-  std::vector<ScriptCommand> commands = ScriptParser::parse(text, errors);
-  for (const auto& e : errors) err_ << "script:" << e.line << ": " << e.message << '\n';
-  if (!errors.empty()) return kBadScript;
-  for (std::size_t k = 0; k < commands.size();) {
-    const ScriptCommand& c = commands[k];
+  if (!load(text)) return kBadScript;
+  for (std::size_t k = 0; k < commands_.size();) {
     std::size_t next = k + 1;
-    int code = kOk;
-    try {
-      code = execute(c, next);
-    } catch (const std::exception& e) {
-      code = cannotRun(c, std::string("failed: ") + e.what());
-    }
-    if (code != kOk) return code;
+    if (int code = runCommand(k, next); code != kOk) return code;
     k = next;
   }
   return kOk;
+}
+
+bool ScriptDriver::load(const std::string& text) {
+  errors_.clear();
+  commands_ = ScriptParser::parse(text, errors_);
+  for (const auto& e : errors_) err_ << "script:" << e.line << ": " << e.message << '\n';
+  if (errors_.empty()) return true;
+  commands_.clear();
+  return false;
+}
+
+int ScriptDriver::runCommand(std::size_t k, std::size_t& next) {
+  const ScriptCommand& c = commands_.at(k);
+  next = k + 1;
+  try {
+    return execute(c, next);
+  } catch (const std::exception& e) {
+    return cannotRun(c, std::string("failed: ") + e.what());
+  }
 }
 
 std::string ScriptDriver::outputPath(const std::string& file) const {
@@ -58,10 +67,12 @@ int ScriptDriver::cannotRun(const ScriptCommand& c, const std::string& what) {
   return kBadScript;
 }
 
-bool ScriptDriver::aim(const ScriptCommand::Aim& a, Point& p, std::string& error) const {
+bool ScriptDriver::aim(const ScriptCommand::Aim& a, bool pressing, Point& p, std::string& error) const {
   if (!a.path) {
     p = a.point;
-    return true;
+    std::optional<std::string> off = reach_.offStage(p);
+    if (off) error = *off;
+    return !off;
   }
   DisplayObject* o = a.path->resolve(runtime_.root());
   if (!o) {
@@ -74,7 +85,9 @@ bool ScriptDriver::aim(const ScriptCommand::Aim& a, Point& p, std::string& error
     return false;
   }
   p = Point{b.x + b.w / 2, b.y + b.h / 2};
-  return true;
+  std::optional<std::string> why = reach_.blocked(*o, a.path->text(), p, pressing);
+  if (why) error = *why;
+  return !why;
 }
 
 bool ScriptDriver::prepareFile(const std::string& file, std::string& path, std::string& error) const {
@@ -104,15 +117,39 @@ int ScriptDriver::turn(const ScriptCommand& c) {
                               " (it is on frame " + std::to_string(clip->currentFrame()) + ")");
     Point p;
     std::string error;
-    if (!aim(c.at, p, error)) return cannotRun(c, error);
-    Navigator::tap(runtime_, p);
+    if (!aim(c.at, true, p, error)) return cannotRun(c, error);
+    host_.tap(p);
   }
   return kOk;
 }
 
+// Taps a scroll control until the object's centre lies on the stage where a tap reaches it (not
+// under anything that lies over it, such as the caps of the inventory column): up when the
+// object lies in the lower half between the controls (or below them), down otherwise.
+int ScriptDriver::reveal(const ScriptCommand& c) {
+  const std::string& name = c.at.path->text();
+  for (int taps = 0;; ++taps) {
+    DisplayObject* o = c.at.path->resolve(runtime_.root());
+    if (!o) return cannotRun(c, "no object at path '" + name + "'");
+    Rect b = o->bounds();
+    if (b.empty) return cannotRun(c, "'" + name + "' has empty bounds: nothing to aim at");
+    Point p{b.x + b.w / 2, b.y + b.h / 2}, up, down;
+    std::string error;
+    if (!aim(c.up, true, up, error) || !aim(c.down, true, down, error)) return cannotRun(c, error);
+    if (reach_.onStage(p) && reach_.reaches(*o, p)) return kOk;
+    if (taps == kRevealTaps) {
+      std::optional<std::string> why = reach_.blocked(*o, name, p, true);
+      return cannotRun(c, "'" + name + "' does not come into view after " + std::to_string(kRevealTaps) +
+                              " scroll taps (" + why.value_or("a tap at its centre " + Reach::spot(p) + " misses it") +
+                              ")");
+    }
+    host_.tap(p.y > (up.y + down.y) / 2 ? up : down);
+    host_.wait(kRevealStepMs);
+  }
+}
+
 int ScriptDriver::execute(const ScriptCommand& c, std::size_t& next) {
   using Kind = ScriptCommand::Kind;
-  PointerInput& pointer = runtime_.pointer();
   std::string error;
   Point p;
   switch (c.kind) {
@@ -122,38 +159,26 @@ int ScriptDriver::execute(const ScriptCommand& c, std::size_t& next) {
     case Kind::Press:
     case Kind::Move:
     case Kind::Release:
-      if (!aim(c.at, p, error)) return cannotRun(c, error);
-      if (c.kind == Kind::Tap || c.kind == Kind::Move) pointer.move(p);
-      if (c.kind == Kind::Tap || c.kind == Kind::Press) pointer.press(p);
-      if (c.kind == Kind::Tap || c.kind == Kind::Release) pointer.release(p);
+      if (!aim(c.at, c.kind == Kind::Tap || c.kind == Kind::Press, p, error)) return cannotRun(c, error);
+      if (c.kind == Kind::Tap) host_.tap(p);
+      if (c.kind == Kind::Press) host_.press(p);
+      if (c.kind == Kind::Move) host_.move(p);
+      if (c.kind == Kind::Release) host_.release(p);
       break;
-    case Kind::Leave: pointer.leave(); break;
+    case Kind::Leave: host_.leave(); break;
     case Kind::Drag: {
       Point to;
-      if (!aim(c.at, p, error) || !aim(c.to, to, error)) return cannotRun(c, error);
-      pointer.move(p);
-      pointer.press(p);
+      if (!aim(c.at, true, p, error) || !aim(c.to, false, to, error)) return cannotRun(c, error);
+      host_.move(p);
+      host_.press(p);
       for (int i = 1; i <= kDragSteps; ++i) {
         double f = double(i) / kDragSteps;
-        pointer.move(Point{p.x + (to.x - p.x) * f, p.y + (to.y - p.y) * f});
+        host_.move(Point{p.x + (to.x - p.x) * f, p.y + (to.y - p.y) * f});
       }
-      pointer.release(to);
+      host_.release(to);
       break;
     }
-    case Kind::Reveal: {
-      // Taps a scroll control until a tap on the object would reach it: up when the object
-      // lies in the lower half between the controls (or below), down otherwise.
-      Point up, down;
-      for (int tries = 0;; ++tries) {
-        if (!aim(c.at, p, error) || !aim(c.up, up, error) || !aim(c.down, down, error)) return cannotRun(c, error);
-        DisplayObject* o = c.at.path->resolve(runtime_.root());
-        if (o && Navigator::reaches(runtime_, *o, p)) break;
-        if (tries == kRevealTaps) return cannotRun(c, "'" + c.at.path->text() + "' does not come into view");
-        Navigator::tap(runtime_, p.y > (up.y + down.y) / 2 ? up : down);
-        host_.wait(260);
-      }
-      break;
-    }
+    case Kind::Reveal: return reveal(c);
     case Kind::Turn: return turn(c);
     case Kind::Way: navigator_.addWay(c.name, c.label, *c.at.path); break;
     case Kind::Closer: navigator_.addCloser(*c.at.path); break;

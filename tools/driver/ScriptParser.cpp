@@ -95,6 +95,7 @@ bool ScriptParser::parseLine(const std::string& line, int lineNumber, ScriptComm
   out.kind = verb->second;
   out.line = lineNumber;
   out.verb = t[0].text;
+  out.text = line.substr(t[0].begin, t.back().end - t[0].begin);
   std::size_t args = t.size() - 1;
   auto usage = [&](const std::string& form) {
     error = out.verb + " takes " + form;
@@ -217,7 +218,7 @@ std::vector<ScriptCommand> ScriptParser::parse(const std::string& text, std::vec
     ScriptCommand c;
     bool isCommand = false;
     std::string error;
-    if (!parseLine(line, number, c, isCommand, error)) errors.push_back(Error{number, error});
+    if (!parseLine(line, number, c, isCommand, error)) errors.push_back(Error{number, error, line});
     else if (isCommand) commands.push_back(std::move(c));
     if (nl == std::string::npos) break;
     start = nl + 1;
@@ -239,14 +240,14 @@ void ScriptParser::matchBlocks(std::vector<ScriptCommand>& commands, std::vector
       open.push_back(Open{k, std::nullopt});
     } else if (c.kind == Kind::Else) {
       if (open.empty() || open.back().elseAt) {
-        errors.push_back(Error{c.line, open.empty() ? "else without if" : "a second else for one if"});
+        errors.push_back(Error{c.line, open.empty() ? "else without if" : "a second else for one if", c.text});
         continue;
       }
       commands[open.back().ifAt].jump = k + 1;
       open.back().elseAt = k;
     } else if (c.kind == Kind::End) {
       if (open.empty()) {
-        errors.push_back(Error{c.line, "end without if"});
+        errors.push_back(Error{c.line, "end without if", c.text});
         continue;
       }
       if (open.back().elseAt)
@@ -256,7 +257,7 @@ void ScriptParser::matchBlocks(std::vector<ScriptCommand>& commands, std::vector
       open.pop_back();
     }
   }
-  for (const Open& o : open) errors.push_back(Error{commands[o.ifAt].line, "if without end"});
+  for (const Open& o : open) errors.push_back(Error{commands[o.ifAt].line, "if without end", commands[o.ifAt].text});
   std::stable_sort(errors.begin(), errors.end(), [](const Error& a, const Error& b) { return a.line < b.line; });
 }
 

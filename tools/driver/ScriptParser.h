@@ -13,6 +13,7 @@ class ScriptParser {
   struct Error {
     int line = 0;
     std::string message;
+    std::string text;  // the line as written (for an unpaired if, else or end: its command)
   };
 
   // The commands of a whole script, or every bad line in `errors` (then the commands are not

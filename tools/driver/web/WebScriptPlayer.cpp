@@ -4,39 +4,28 @@
 #include <filesystem>
 #include <fstream>
 
-#include "driver/ScriptParser.h"
-
 namespace tob::driver {
 
 namespace {
 
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t nl = text.find('\n', start);
-    lines.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-    if (nl == std::string::npos) return lines;
-    start = nl + 1;
-  }
-}
-
-std::string number(double v) {
-  std::ostringstream out;
-  out.precision(12);
-  out << v;
-  return out.str();
-}
-
-std::string spot(Point p) {
-  std::ostringstream out;
-  out << "(" << p.x << ", " << p.y << ")";
-  return out.str();
-}
-
 std::string trimmed(std::string s) {
   while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ')) s.pop_back();
   return s;
+}
+
+// The commands that act on the game otherwise than through the pointer and the clock: what was
+// played keeps them as lines. The others are played through their mouse actions and waits, and
+// an if, else or end has chosen its lines already.
+bool keptAsLine(ScriptCommand::Kind kind) {
+  using Kind = ScriptCommand::Kind;
+  switch (kind) {
+    case Kind::Goto:
+    case Kind::Set:
+    case Kind::Screenshot:
+    case Kind::Dump:
+    case Kind::Expect: return true;
+    default: return false;
+  }
 }
 
 }  // namespace
@@ -46,37 +35,19 @@ WebScriptPlayer::WebScriptPlayer(Runtime& runtime, GameProbe& probe, WebPageHost
                                  std::int64_t paceMs)
     : runtime_(runtime),
       probe_(probe),
-      mouse_(mouse),
-      host_(runtime, page),
+      host_(runtime, page, mouse),
       driver_(runtime, probe, host_, std::move(outDir), err_),
       name_(std::move(name)),
       paceMs_(std::max<std::int64_t>(paceMs, 1)) {
   if (!text) {
     message_ = "script: cannot read " + name_;
-    finish(ScriptDriver::kBadScript, nullptr);
+    finish(ScriptDriver::kBadScript, std::nullopt, "");
     return;
   }
-  lines_ = splitLines(*text);
-  std::vector<ScriptParser::Error> errors;
-  commands_ = ScriptParser::parse(*text, errors);
-  for (const auto& e : errors) message_ += "script:" + std::to_string(e.line) + ": " + e.message + "\n";
-  if (!errors.empty()) {
-    failedLine_ = errors.front().line;
-    message_ = trimmed(message_);
-    finish(ScriptDriver::kBadScript, nullptr);
-    return;
-  }
-  // The parser has paired every if with its else and end.
-  jumps_.assign(commands_.size(), commands_.size());
-  std::vector<std::size_t> open;  // the ifs and elses not yet ended
-  for (std::size_t k = 0; k < commands_.size(); ++k) {
-    const std::string& verb = commands_[k].verb;
-    if ((verb == "else" || verb == "end") && !open.empty()) {
-      jumps_[open.back()] = k + 1;
-      if (commands_[open.back()].verb == "else") open.pop_back();
-      if (verb == "end" && !open.empty()) open.pop_back();
-    }
-    if (verb == "if" || verb == "else") open.push_back(k);
+  if (!driver_.load(*text)) {
+    const ScriptParser::Error& first = driver_.errors().front();
+    message_ = trimmed(err_.str());
+    finish(ScriptDriver::kBadScript, first.line, first.text);
   }
 }
 
@@ -89,15 +60,17 @@ WebPageHost::OwnedStep WebScriptPlayer::step() {
   try {
     changed = slice();
   } catch (const std::exception& e) {
-    // As in the driver: a command that throws (a fault in the game) ends the script.
-    const ScriptCommand& c = commands_[std::min(next_, commands_.size() - 1)];
-    finish(cannotRun(c, std::string("failed: ") + e.what()), &c);
+    // The game failed while a wait let its time pass: as in the driver, the script ends there.
+    const ScriptCommand& c = driver_.commands()[next_];
+    message_ = "script:" + std::to_string(c.line) + ": " + c.verb + ": failed: " + e.what();
+    finish(ScriptDriver::kBadScript, c.line, c.text);
   }
   if (state_ != State::Running) return WebPageHost::OwnedStep::Released;
   return changed ? WebPageHost::OwnedStep::Changed : WebPageHost::OwnedStep::Unchanged;
 }
 
 bool WebScriptPlayer::slice() {
+  const auto& commands = driver_.commands();
   bool changed = false;
   while (state_ == State::Running) {
     if (sleepUntil_) {
@@ -109,7 +82,8 @@ bool WebScriptPlayer::slice() {
     if (waitLeft_) {
       std::int64_t slice = std::min(*waitLeft_, std::max<std::int64_t>(budget_, 0));
       if (slice == 0 && *waitLeft_ > 0) break;  // this frame's game time is spent
-      advance(slice);
+      host_.wait(slice);
+      budget_ -= slice;
       changed = true;
       *waitLeft_ -= slice;
       if (*waitLeft_ > 0) break;
@@ -117,180 +91,45 @@ bool WebScriptPlayer::slice() {
       ++next_;
       continue;
     }
-    if (next_ == commands_.size()) {
-      finish(ScriptDriver::kOk, nullptr);
+    if (next_ == commands.size()) {
+      finish(ScriptDriver::kOk, std::nullopt, "");
       break;
     }
-    const ScriptCommand& c = commands_[next_];
+    const ScriptCommand& c = commands[next_];
     if (c.kind == ScriptCommand::Kind::Wait) {
       waitLeft_ = c.ms;
       continue;
     }
     if (c.kind == ScriptCommand::Kind::Sleep) {
       sleepUntil_ = Clock::now() + std::chrono::milliseconds(std::max<std::int64_t>(c.ms, 0));
-      play("sleep " + std::to_string(c.ms));
+      host_.note(c.text);
       continue;
     }
     changed = true;
-    std::size_t at = next_;
-    int code = run(c);
-    if (code != ScriptDriver::kOk) {
-      finish(code, &c);
+    if (int code = run(c); code != ScriptDriver::kOk) {
+      finish(code, c.line, c.text);
       break;
     }
-    if (next_ == at) ++next_;
   }
   return changed;
 }
 
-void WebScriptPlayer::advance(std::int64_t ms) {
-  host_.wait(ms);
-  budget_ -= ms;
-  unplayedWaitMs_ += ms;
-}
-
-void WebScriptPlayer::play(const std::string& verb, std::optional<Point> at) {
-  if (unplayedWaitMs_ > 0) played_.push_back("wait " + std::to_string(unplayedWaitMs_));
-  unplayedWaitMs_ = 0;
-  played_.push_back(at ? verb + " " + number(at->x) + " " + number(at->y) : verb);
-}
-
-// A move that the page drops (the mouse is there already) reaches the game as nothing.
-void WebScriptPlayer::move(Point p) {
-  Point before = runtime_.pointer().position();
-  mouse_.move(p);
-  Point now = runtime_.pointer().position();
-  if (now.x != before.x || now.y != before.y) play("move", now);
-}
-
-void WebScriptPlayer::press(Point p) {
-  move(p);
-  mouse_.press(p);
-  play("press", runtime_.pointer().position());
-}
-
-void WebScriptPlayer::release(Point p) {
-  move(p);
-  mouse_.release(p);
-  play("release", runtime_.pointer().position());
-}
-
-void WebScriptPlayer::tap(Point p) {
-  press(p);
-  release(p);
-}
-
+// Any other command runs in the driver, whole within this frame; the game time it lets pass
+// (a walk's, a reveal's) counts against the frame's.
 int WebScriptPlayer::run(const ScriptCommand& c) {
-  using Kind = ScriptCommand::Kind;
-  if (c.verb == "if" || c.verb == "else" || c.verb == "end") return branch(c);
-  switch (c.kind) {
-    case Kind::Tap:
-    case Kind::Press:
-    case Kind::Move:
-    case Kind::Release:
-    case Kind::Leave:
-    case Kind::Drag:
-    case Kind::Reveal: return point(c);
-    default: break;
-  }
-  // The driver runs the command as the one command of a text in which it stands on its own
-  // line, so that its messages name the script's line.
-  std::string line = lines_[std::size_t(c.line - 1)];
-  play(line.substr(std::min(line.find_first_not_of(" \t"), line.size())));
+  if (keptAsLine(c.kind)) host_.note(c.text);
   err_.str("");
   std::int64_t waited = host_.waitedMs();
-  int code = driver_.runText(std::string(std::size_t(c.line - 1), '\n') + line);
+  int code = driver_.runCommand(next_, next_);
   budget_ -= host_.waitedMs() - waited;
   if (code != ScriptDriver::kOk) message_ = trimmed(err_.str());
   return code;
 }
 
-// An if goes on inside when its condition holds, else after its else (or end); an else, reached
-// from inside its if, goes on after its end.
-int WebScriptPlayer::branch(const ScriptCommand& c) {
-  if (c.verb == "end") return ScriptDriver::kOk;
-  if (c.verb == "else") {
-    next_ = jumps_[next_];
-    return ScriptDriver::kOk;
-  }
-  Expectation::Result r = c.expect->check(runtime_, probe_);
-  if (r.outcome == Expectation::Outcome::CannotRun) return cannotRun(c, c.expect->name() + ": " + r.error);
-  if (r.outcome == Expectation::Outcome::Fail) next_ = jumps_[next_];
-  return ScriptDriver::kOk;
-}
-
-bool WebScriptPlayer::aim(const ScriptCommand::Aim& a, Point& p, std::string& error) const {
-  if (!a.path) {
-    p = a.point;
-    return true;
-  }
-  DisplayObject* o = a.path->resolve(runtime_.root());
-  if (!o) {
-    error = "no object at path '" + a.path->text() + "'";
-    return false;
-  }
-  Rect b = o->bounds();
-  if (b.empty) {
-    error = "'" + a.path->text() + "' has empty bounds: nothing to aim at";
-    return false;
-  }
-  p = Point{b.x + b.w / 2, b.y + b.h / 2};
-  return true;
-}
-
-// The pointer commands, as docs/scripting.md has them, made with the page's mouse.
-int WebScriptPlayer::point(const ScriptCommand& c) {
-  using Kind = ScriptCommand::Kind;
-  std::string error;
-  Point p, to;
-  if (c.kind == Kind::Leave) {
-    mouse_.leave();
-    play("leave");
-    return ScriptDriver::kOk;
-  }
-  if (c.kind == Kind::Reveal) {
-    Point up, down;
-    for (int tries = 0;; ++tries) {
-      if (!aim(c.at, p, error) || !aim(c.up, up, error) || !aim(c.down, down, error)) return cannotRun(c, error);
-      // In view: the centre is on the stage, and a tap there reaches the object.
-      DisplayObject* o = c.at.path->resolve(runtime_.root());
-      DisplayObject* hit = runtime_.pointer().targetAt(p);
-      if (mouse_.reaches(p) && o && hit && o->contains(hit)) return ScriptDriver::kOk;
-      if (tries == kRevealTries) return cannotRun(c, "'" + c.at.path->text() + "' does not come into view");
-      tap(p.y > (up.y + down.y) / 2 ? up : down);
-      advance(kRevealStepMs);
-    }
-  }
-  if (!aim(c.at, p, error) || (c.kind == Kind::Drag && !aim(c.to, to, error))) return cannotRun(c, error);
-  if (c.kind != Kind::Drag) to = p;
-  for (Point q : {p, to})
-    if (!mouse_.reaches(q)) return cannotRun(c, spot(q) + " lies off the stage, where the page's mouse cannot go");
-  switch (c.kind) {
-    case Kind::Tap: tap(p); break;
-    case Kind::Press: press(p); break;
-    case Kind::Move: move(p); break;
-    case Kind::Release: release(p); break;
-    case Kind::Drag:
-      press(p);
-      for (int i = 1; i <= ScriptDriver::kDragSteps; ++i) {
-        double f = double(i) / ScriptDriver::kDragSteps;
-        move(Point{p.x + (to.x - p.x) * f, p.y + (to.y - p.y) * f});
-      }
-      release(to);
-      break;
-    default: break;
-  }
-  return ScriptDriver::kOk;
-}
-
-int WebScriptPlayer::cannotRun(const ScriptCommand& c, const std::string& what) {
-  message_ = "script:" + std::to_string(c.line) + ": " + c.verb + ": " + what;
-  return ScriptDriver::kBadScript;
-}
-
-void WebScriptPlayer::finish(int code, const ScriptCommand* at) {
+void WebScriptPlayer::finish(int code, std::optional<int> line, std::string text) {
   code_ = code;
-  if (at) failedLine_ = at->line;
+  failedLine_ = line;
+  failedText_ = std::move(text);
   state_ = code == ScriptDriver::kOk ? State::Passed : State::Failed;
   ended_ = Clock::now();
   if (started_) writePlayed();
@@ -302,14 +141,12 @@ void WebScriptPlayer::finish(int code, const ScriptCommand* at) {
 }
 
 void WebScriptPlayer::writePlayed() {
-  if (unplayedWaitMs_ > 0) played_.push_back("wait " + std::to_string(unplayedWaitMs_));
-  unplayedWaitMs_ = 0;
   std::string path = driver_.outputPath(name_.substr(0, name_.rfind(".tob")) + ".played.tob");
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   std::ofstream out(path);
   out << "# " << name_ << " as played in the browser page: each pointer action at the stage point the game got.\n";
-  for (const auto& l : played_) out << l << '\n';
+  for (const auto& l : host_.played()) out << l << '\n';
   if (!out.flush()) {
     runtime_.trace("script: cannot write " + path);
     return;
@@ -320,10 +157,6 @@ void WebScriptPlayer::writePlayed() {
 nlohmann::json WebScriptPlayer::report() const {
   using nlohmann::json;
   const char* state = state_ == State::Running ? "running" : state_ == State::Passed ? "passed" : "failed";
-  json line = failedLine_ ? json(*failedLine_) : json(nullptr);
-  json text = failedLine_ && *failedLine_ >= 1 && std::size_t(*failedLine_) <= lines_.size()
-                  ? json(lines_[std::size_t(*failedLine_ - 1)])
-                  : json(nullptr);
   auto wall = [&] {
     if (!started_) return std::int64_t{0};
     auto end = ended_ ? *ended_ : Clock::now();
@@ -333,11 +166,11 @@ nlohmann::json WebScriptPlayer::report() const {
   return json{{"script", name_},
               {"state", state},
               {"code", code_ ? json(*code_) : json(nullptr)},
-              {"line", line},
-              {"text", text},
+              {"line", failedLine_ ? json(*failedLine_) : json(nullptr)},
+              {"text", failedLine_ ? json(failedText_) : json(nullptr)},
               {"message", message_},
-              {"commands", commands_.size()},
-              {"done", std::min(next_, commands_.size())},
+              {"commands", driver_.commands().size()},
+              {"done", std::min(next_, driver_.commands().size())},
               {"gameMs", host_.waitedMs()},
               {"frames", frames_},
               {"wallMs", wall()},

@@ -1,29 +1,27 @@
 #pragma once
 // Plays a driver script (docs/scripting.md) in the browser page, one slice at each animation
-// frame, as the page's clock owner (WebPageHost::setClockOwner). The clock moves on virtual time
-// as in a headless run, up to `pace` ms of game time a frame: a longer wait goes on at the next
-// frame, so the game plays as fast as the page draws it and every frame is drawn. Taps, drags and
-// the other pointer commands go through the page's mouse (WebPageMouse), and so through the
-// page's own input code; `sleep` lets real time pass over frames with the clock still; `if`,
-// `else` and `end` choose the next command here. Every other command runs in the ScriptDriver
-// with its checks and messages, whole within one frame (a `travel` or `turn` taps the runtime's
-// pointer itself, as on the desktop). The whole script is checked before the first command runs.
+// frame, as the page's clock owner (WebPageHost::setClockOwner). The ScriptDriver runs every
+// command, with its checks and messages, through the page's driver host: taps, drags, reveals,
+// turns and walks go through the page's mouse (WebPageMouse), and so through the page's own
+// input code. What is the page's own stays here: the clock moves on virtual time as in a headless
+// run, up to `pace` ms of game time a frame, so a script's longer `wait` goes on at the next frame
+// and the game plays as fast as the page draws it, every frame drawn; `sleep` lets real time pass
+// over frames with the clock still. The whole script is checked before the first command runs.
 //
 // What was played is kept as a plain script of its own (NAME.played.tob in the output folder,
-// written when the script ends): every mouse action at the stage point that the game got from
-// the page, every stretch of game time, and the lines the driver ran. The desktop game replays
-// it headless to the same game.
+// written when the script ends; WebDriverHost keeps it): every mouse action at the stage point
+// that the game got from the page, every stretch of game time, and the lines of the commands
+// that act otherwise (goto, set, screenshot, dump, expect). The desktop game replays it headless
+// to the same game.
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "driver/GameProbe.h"
-#include "driver/ScriptCommand.h"
 #include "driver/ScriptDriver.h"
 #include "driver/web/WebDriverHost.h"
 #include "engine/Runtime.h"
@@ -35,9 +33,6 @@ namespace tob::driver {
 class WebScriptPlayer {
  public:
   static constexpr std::int64_t kDefaultPaceMs = 4000;  // game time a frame
-  // `reveal`: a tap on a scroll control, then this much game time, at most this many times.
-  static constexpr std::int64_t kRevealStepMs = 260;
-  static constexpr int kRevealTries = 60;
 
   enum class State { Running, Passed, Failed };
 
@@ -64,30 +59,15 @@ class WebScriptPlayer {
 
   bool slice();  // runs commands until this frame's game time is spent; true when anything ran
   int run(const ScriptCommand& c);
-  int point(const ScriptCommand& c);
-  int branch(const ScriptCommand& c);
-  bool aim(const ScriptCommand::Aim& a, Point& p, std::string& error) const;
-  int cannotRun(const ScriptCommand& c, const std::string& what);
-  void finish(int code, const ScriptCommand* at);
-  void advance(std::int64_t ms);
-  // The page's mouse, each action kept with the point the game got.
-  void move(Point p);
-  void press(Point p);
-  void release(Point p);
-  void tap(Point p);
-  void play(const std::string& verb, std::optional<Point> at = std::nullopt);
+  void finish(int code, std::optional<int> line, std::string text);
   void writePlayed();
 
   Runtime& runtime_;
   GameProbe& probe_;
-  WebPageMouse& mouse_;
   WebDriverHost host_;
   std::ostringstream err_;  // the driver's messages
   ScriptDriver driver_;
   std::string name_;
-  std::vector<std::string> lines_;  // the script's lines, for the failing one
-  std::vector<ScriptCommand> commands_;
-  std::vector<std::size_t> jumps_;  // an if's: the command after its else or end; an else's: after its end
   std::int64_t paceMs_;
 
   State state_ = State::Running;
@@ -98,9 +78,7 @@ class WebScriptPlayer {
   int frames_ = 0;
   std::optional<Clock::time_point> started_, ended_;
   std::optional<int> code_, failedLine_;
-  std::string message_;
-  std::vector<std::string> played_;  // what was played, as script lines
-  std::int64_t unplayedWaitMs_ = 0;  // game time not yet in played_
+  std::string failedText_, message_;
   std::optional<std::string> playedFile_;
 };
 
