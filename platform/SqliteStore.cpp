@@ -318,11 +318,14 @@ bool SqliteStore::upsert(const std::string& key, const StoreValue& value) {
   return rc == SQLITE_DONE;
 }
 
-bool SqliteStore::writeAll() {
+bool SqliteStore::writeAll() { return commit(values_.begin(), values_.end(), true); }
+
+template <typename It>
+bool SqliteStore::commit(It first, It last, bool replaceAll) {
   int rc = exec("BEGIN IMMEDIATE");
-  if (rc == SQLITE_OK) rc = exec(kDeleteAll);
+  if (rc == SQLITE_OK && replaceAll) rc = exec(kDeleteAll);
   bool ok = rc == SQLITE_OK;
-  for (auto it = values_.begin(); ok && it != values_.end(); ++it) ok = upsert(it->first, it->second);
+  for (auto it = first; ok && it != last; ++it) ok = upsert(it->first, it->second);
   if (ok && (rc = exec("COMMIT")) != SQLITE_OK) ok = false;
   if (!ok) {
     if (rc != SQLITE_OK) fail(rc);
@@ -366,15 +369,7 @@ void SqliteStore::writeMany(const StoreEntries& entries) {
     if (writeAll()) writeRecovered();
     return;
   }
-  int rc = exec("BEGIN IMMEDIATE");
-  bool ok = rc == SQLITE_OK;
-  for (auto it = entries.begin(); ok && it != entries.end(); ++it) ok = upsert(it->first, it->second);
-  if (ok && (rc = exec("COMMIT")) != SQLITE_OK) ok = false;
-  if (!ok) {
-    if (rc != SQLITE_OK) fail(rc);
-    exec("ROLLBACK");
-    writeFailed();
-  }
+  if (!commit(entries.begin(), entries.end(), false)) writeFailed();
 }
 
 void SqliteStore::clear() {

@@ -53,7 +53,10 @@ class SqliteStore : public KeyValueStore {
   int migrate(int fromVersion);  // runs inside the caller's transaction
   int exec(const char* sql);
   bool upsert(const std::string& key, const StoreValue& value);
-  bool writeAll();
+  bool writeAll();  // the whole table from memory, in one transaction
+  // Upserts the entries in one transaction, after emptying the table when `replaceAll`.
+  template <typename It>
+  bool commit(It first, It last, bool replaceAll);
   void writeFailed();
   void writeRecovered();
   Outcome fail(int rc);  // notes why a call failed and classifies the failure
