@@ -875,8 +875,9 @@ def flower_bed(lib):
     for x, y, r in ((360, 186, 12), (392, 150, 14), (430, 166, 12), (410, 196, 12), (378, 122, 9)):
         d += dots_d(x, y, r)
     s.path(d, "#b8a466", 0.6)
+    wilted = []
     for side, (bx, by) in ((-1, CLUMPS["left"]), (1, CLUMPS["right"])):
-        stalks(s, bx, by, side, rnd, True)
+        wilted += [(top, side) for i, (ctrl, top) in enumerate(stalks(s, bx, by, side, rnd, True)) if i % 2 == 0]
     # thorny dead branches across
     d = ""
     for y0, y1 in ((150, 128), (178, 188), (120, 160), (200, 170)):
@@ -889,6 +890,15 @@ def flower_bed(lib):
         y = rnd.uniform(118, 200)
         thorns += f"M{x:.0f} {y:.0f}l{rnd.choice((-5, 5))} -4"
     s.path(thorns, stroke="#6a4a2a", sw=1.6)
+    # the flowers that died of thirst, hanging their faded heads over the tangle
+    for (tx, ty), side in wilted:
+        hx, hy = tx + side * 8, ty + 12
+        for k in range(5):
+            a = math.radians(40 + k * 25)
+            px, py = hx + math.cos(a) * 9 * side, hy + math.sin(a) * 9
+            s.path(f"M{hx:.1f} {hy:.1f}Q{(hx + px) / 2 + 3:.1f} {(hy + py) / 2 - 3:.1f} {px:.1f} {py:.1f}"
+                   f"Q{(hx + px) / 2 - 3:.1f} {(hy + py) / 2 + 3:.1f} {hx:.1f} {hy:.1f}Z", "#c8968a", stroke="#7a4a3a", sw=0.8)
+        s.circle(hx, hy, 2.6, "#6a4a2a")
     dry = put(lib, "pg5_bed_dry", s)
     # the two green clumps and their blooms, each turning about its own base
     greens, blooms = {}, {}
