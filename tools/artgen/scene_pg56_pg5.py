@@ -729,19 +729,20 @@ def gate_panel(s, bolt_open, key=False):
     for y in (gy0 + 26, gy1 - 30):
         s.rect(gx0 - 2, y - 4, 30, 8, "#4a3a2a", rx=3)
         s.circle(gx0 + 20, y, 2, "#c8a060")
-    # the bronze lock plate with its keyhole
+    # the steel lock plate with its square socket: it takes the square-ended bolt key, not a
+    # keyhole key
     lx, ly = LOCK
-    s.rect(lx - 13, ly - 18, 26, 36, s.lin([(0, "#f0c070"), (100, "#9a6226")]), rx=6, stroke="#5a3a14", sw=1.5)
+    s.rect(lx - 13, ly - 18, 26, 36, s.lin([(0, "#e8ecf0"), (100, "#7a8088")]), rx=6, stroke="#3a3e44", sw=1.5)
     for y in (ly - 13, ly + 13):
-        s.circle(lx, y, 2, "#5a3a14")
+        s.circle(lx, y, 2, "#3a3e44")
     if key:
         # the key standing in the lock, turned a quarter
         s.group(f"rotate(90 {lx} {ly})")
         t_key(s, lx, ly)
         s.end()
     else:
-        s.circle(lx, ly - 3, 3.4, "#2a1a0a")
-        s.path(f"M{lx - 2} {ly - 2}L{lx - 3} {ly + 7}L{lx + 3} {ly + 7}L{lx + 2} {ly - 2}Z", "#2a1a0a")
+        s.rect(lx - 6, ly - 6, 12, 12, "#9aa0a8", rx=1.5, stroke="#3a3e44", sw=1)
+        s.rect(lx - 4, ly - 4, 8, 8, "#1a1c20", rx=1)
     if bolt_open is not None:
         bolt(s, bolt_open)
 
