@@ -149,6 +149,8 @@ void Library::addDocument(const std::string& text, const std::string& file) {
       std::string hit = str(a, "hit", "box", file, where);
       if (hit != "box" && hit != "none") fail(file, where, "'hit' must be \"box\" or \"none\"");
       d.hit = hit == "box";
+      d.detail = num(a, "detail", 1, file, where);
+      if (!(d.detail > 0 && d.detail <= 1)) fail(file, where, "'detail' must be above 0 and at most 1");
       art_[name] = d;
     }
   for (const char* kind : {"sounds", "fonts"}) {

@@ -14,6 +14,9 @@ struct ArtDef {
   std::string name, file;
   double w = 0, h = 0, ox = 0, oy = 0;
   bool hit = true;  // takes the pointer inside its rectangle
+  // Rasters are made at this fraction (0..1] of the size the art is shown at and stretched:
+  // soft art (a glow, light rays) needs few pixels to look the same.
+  double detail = 1;
 };
 
 struct TextStyle {

@@ -37,14 +37,27 @@ SdlCanvas::~SdlCanvas() = default;
 void SdlCanvas::updateView() {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 1;
+  outputSide_ = std::max(w, h);
   view_ = StageView(library_.stage().width, library_.stage().height, w, h);
 }
 
 void SdlCanvas::clear(unsigned rgb) {
   updateView();
+  rasterTicks_ = 0;
+  sizes_.nextFrame();
+  art_.nextFrame();
+  text_.nextFrame();
+  if (background_) {
+    for (BackgroundRasters::Done& d : background_->take())
+      if (upload(art_, d.key, d.surface.get())) sizes_.made(*d.art, d.w, d.h, d.key);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255);
   SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::rasterInBackground(std::function<void()> wake) {
+  background_ = std::make_unique<BackgroundRasters>(std::move(wake));
 }
 
 void SdlCanvas::dropTextures() {
@@ -87,36 +100,77 @@ void SdlCanvas::drawQuad(SDL_Texture* t, const Matrix& m, const Rect& local, uns
     SDL_SetTextureAlphaMod(t, 255);
     return;
   }
+  // A sheared quad (a turned picture on a stretched output) goes as triangles.
   const Point corners[4] = {{local.x, local.y}, {local.right(), local.y}, {local.right(), local.bottom()}, {local.x, local.bottom()}};
   const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  SDL_Vertex v[4];
+  SDL_Vertex quad[4];
   for (int i = 0; i < 4; ++i) {
     Point p = m.apply(corners[i]);
-    v[i] = SDL_Vertex{SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)}, c, uv[i]};
+    quad[i] = SDL_Vertex{SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)}, c, uv[i]};
   }
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, t, v, 4, indices, 6);
+  int w = 0, h = 0, tw = 0, th = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0) return;
+  const std::vector<SDL_Vertex>& v = triangles_.cut(quad, w, h, std::max(tw, th));
+  if (!v.empty()) SDL_RenderGeometry(renderer_, t, v.data(), int(v.size()), nullptr, 0);
 }
 
 void SdlCanvas::drawArt(const ArtDef& art, const Matrix& m, double alpha, const Glow* glow) {
   if (svg_.failed(art) || art.w <= 0 || art.h <= 0) return;
   Matrix out = view_.stageToOutput() * m;
-  double k = rasterScale(std::max(std::hypot(out.a, out.b), std::hypot(out.c, out.d)));
-  double fit = std::min(1.0, maxPixels_ / (std::max(art.w, art.h) * k));
-  int pw = std::max(1, static_cast<int>(std::ceil(art.w * k * fit - 1e-6)));
-  int ph = std::max(1, static_cast<int>(std::ceil(art.h * k * fit - 1e-6)));
-  std::string key = art.file + "@" + std::to_string(pw) + "x" + std::to_string(ph);
+  double shown = std::max(std::hypot(out.a, out.b), std::hypot(out.c, out.d)) * art.detail;
+  int pw = 0, ph = 0;
+  std::string key;
+  auto rasterSize = [&](double k) {
+    double fit = std::min(1.0, std::min(maxPixels_, outputSide_) / (std::max(art.w, art.h) * k));
+    pw = std::max(1, static_cast<int>(std::ceil(art.w * k * fit - 1e-6)));
+    ph = std::max(1, static_cast<int>(std::ceil(art.h * k * fit - 1e-6)));
+    key = art.file + "@" + std::to_string(pw) + "x" + std::to_string(ph);
+  };
+  rasterSize(rasterScale(shown));
+  if (sizes_.changing(art, key) && !art_.find(key)) {
+    // The size keeps changing: the nearest raster made, else one on the coarse ladder.
+    int w = 0, h = 0;
+    bool near = false;
+    while (const std::string* nearKey = sizes_.nearest(art, pw, true, &w, &h)) {
+      if (art_.find(*nearKey)) {
+        pw = w, ph = h, key = *nearKey, near = true;
+        break;
+      }
+      sizes_.forget(art, *nearKey);
+    }
+    if (!near) rasterSize(RasterSizes::coarseScale(shown));
+  }
+  if (background_ && !art_.find(key) && !MemoryImages::isMemory(art.file) && !background_->failed(key)) {
+    // In the window this raster is made on the worker; meanwhile the picture is drawn from
+    // another size it has, or, shown for the first time, big or past this frame's budget for
+    // rasterising, from a draft made now.
+    int w = 0, h = 0;
+    const std::string* other = nullptr;
+    while ((other = sizes_.nearest(art, pw, false, &w, &h)) && !art_.find(*other)) sizes_.forget(art, *other);
+    bool draft = double(pw) * ph > kDraftAbovePixels || rasterTicks_ > kRasterBudgetMs * SDL_GetPerformanceFrequency() / 1000;
+    const std::string* svg = other || draft ? svg_.text(art) : nullptr;
+    if (svg) {
+      background_->request(art, key, *svg, pw, ph);  // when the worker has room; else next frame
+      if (other) pw = w, ph = h, key = *other;
+      else rasterSize(rasterScale(shown) / kDraftDivisor);
+    }
+  }
   Rect local = Rect::of(-art.ox, -art.oy, art.w, art.h);
 
   SurfacePtr raster;
   auto rasterized = [&]() -> SDL_Surface* {
-    if (!raster)
+    if (!raster) {
+      std::uint64_t start = SDL_GetPerformanceCounter();
       raster = MemoryImages::isMemory(art.file) ? MemoryImages::get().scaled(art.file, pw, ph) : svg_.rasterize(art, pw, ph);
+      rasterTicks_ += SDL_GetPerformanceCounter() - start;
+    }
     return raster.get();
   };
   auto artTexture = [&]() -> SDL_Texture* {
     if (SDL_Texture* t = art_.find(key)) return t;
-    return upload(art_, key, rasterized());
+    SDL_Texture* t = upload(art_, key, rasterized());
+    if (t) sizes_.made(art, pw, ph, key);
+    return t;
   };
   // Each texture is drawn as soon as it is found: a later insert may evict it.
   auto drawGlow = [&]() {

@@ -1,9 +1,13 @@
 #pragma once
 // The canvas on an SDL_Renderer. The stage (the library's stage size) is stretched to fill the
-// renderer's output exactly. Art is rasterised at the size it is shown (rounded up to a step, so
-// that a scale tween does not rasterise every frame) and drawn as two textured triangles, so
-// every affine matrix is exact; text is rendered at its shown pixel size. Textures are cached,
-// least recently used first out past a memory cap. The canvas must go before its renderer.
+// renderer's output exactly. Art is rasterised at the size it is shown (rounded up to a step;
+// while the size keeps changing, RasterSizes picks a raster already made or a coarser one, so
+// that a scale tween does not rasterise every frame) and drawn as a turned rectangle, or as
+// triangles when the matrix shears, so every affine matrix is exact; text is rendered at its
+// shown pixel size. Textures are cached, least recently used first out past a memory cap. The
+// canvas must go before its renderer.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,7 +15,10 @@
 #include "engine/Library.h"
 #include "engine/TextObject.h"
 #include "engine/TraceLog.h"
+#include "platform/BackgroundRasters.h"
 #include "platform/FontCache.h"
+#include "platform/QuadTriangles.h"
+#include "platform/RasterSizes.h"
 #include "platform/StageView.h"
 #include "platform/SvgRasterizer.h"
 #include "platform/TextureCache.h"
@@ -23,6 +30,12 @@ class SdlCanvas : public Canvas {
   static constexpr std::size_t kArtCacheBytes = 64u << 20;
   static constexpr std::size_t kTextCacheBytes = 16u << 20;
   static constexpr int kMaxArtPixels = 4096;  // larger art (or the renderer's limit) is stretched
+  // In the background mode, a picture shown for the first time is drawn from a draft at
+  // 1/kDraftDivisor of its size until its whole raster is made when it has more pixels than
+  // kDraftAbovePixels or when the frame has already spent kRasterBudgetMs rasterising.
+  static constexpr double kDraftAbovePixels = 256 * 256;
+  static constexpr int kDraftDivisor = 4;
+  static constexpr std::uint64_t kRasterBudgetMs = 4;
 
   // Also makes TextObject measure text with this canvas's fonts (while the canvas lives).
   SdlCanvas(SDL_Renderer* renderer, const Library& library, TraceLog& log);
@@ -37,6 +50,11 @@ class SdlCanvas : public Canvas {
 
   // Forgets every texture (after the renderer lost them).
   void dropTextures();
+  // From now on new rasters are made on a worker thread (BackgroundRasters): until one is ready
+  // the picture is drawn from another size it has, or, when it has none, from a draft (above);
+  // `wake` is called on the worker as each is done. For the window: headless pictures stay
+  // exact and repeatable.
+  void rasterInBackground(std::function<void()> wake);
   // The scale at which art of shown scale `k` (pixels per unit) is rasterised: `k` rounded up
   // to a step of 1/16 below 2, 1/8 below 4, 1/4 below 8, ...
   static double rasterScale(double k);
@@ -55,10 +73,18 @@ class SdlCanvas : public Canvas {
   SDL_Renderer* renderer_;
   const Library& library_;
   int maxPixels_ = kMaxArtPixels;
+  // No raster is longer than the output's longer side: a picture shown bigger than the whole
+  // screen (a glow swelling past its edges) is stretched from one raster of screen size rather
+  // than made, uploaded and held anew at every size it grows through.
+  int outputSide_ = 1;
   StageView view_;
   SvgRasterizer svg_;
   std::shared_ptr<FontCache> fonts_;
   TextureCache art_{kArtCacheBytes}, text_{kTextCacheBytes};
+  QuadTriangles triangles_;
+  RasterSizes sizes_;
+  std::uint64_t rasterTicks_ = 0;  // spent rasterising in this frame (performance counter)
+  std::unique_ptr<BackgroundRasters> background_;  // last: its worker stops first
 };
 
 }  // namespace tob

@@ -30,6 +30,8 @@ SdlWindowHost::SdlWindowHost(Runtime& runtime, const Library& library, Options o
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) runtime_.trace(std::string("renderer: ") + info.name);
   canvas_ = std::make_unique<SdlCanvas>(renderer_, library, runtime_.log());
+  canvas_->rasterInBackground([] { wake(); });
+  if (!options.frameTimes.empty()) frameTimes_ = FrameTimeLog::open(options.frameTimes, runtime_.log());
   arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   if (arrow_) SDL_SetCursor(arrow_);
@@ -63,7 +65,7 @@ bool SdlWindowHost::runFor(std::int64_t ms) {
     finish();
     return false;
   }
-  if (dirty_) draw();
+  if (dirty_) drawAndRecord();
   return true;
 }
 
@@ -82,11 +84,15 @@ void SdlWindowHost::finish() {
 }
 
 void SdlWindowHost::pump(std::optional<std::int64_t> end) {
-  if (dirty_ && !hidden_) draw();
+  std::uint64_t start = SDL_GetPerformanceCounter();
+  std::int64_t drawnAt = runtime_.now();
+  bool drew = dirty_ && !hidden_;
+  if (drew) draw();
   std::optional<std::int64_t> due = runtime_.nextDue();
   if (end && (!due || *due > *end)) due = end;
   SDL_Event e;
   bool got;
+  std::uint64_t waitStart = SDL_GetPerformanceCounter();
   if (!due) {
     got = SDL_WaitEvent(&e) == 1;
   } else {
@@ -94,6 +100,7 @@ void SdlWindowHost::pump(std::optional<std::int64_t> end) {
     std::int64_t wait = *due - runtime_.now();
     got = wait <= 0 ? SDL_PollEvent(&e) == 1 : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(wait, INT_MAX))) == 1;
   }
+  std::uint64_t waitEnd = SDL_GetPerformanceCounter();
   // The clock moves first, so that the events see the time at which they came.
   advanceClock(end);
   if (backgroundWork_ && backgroundWork_()) dirty_ = true;
@@ -102,6 +109,10 @@ void SdlWindowHost::pump(std::optional<std::int64_t> end) {
     while (!quit_ && SDL_PollEvent(&e)) handle(e);
   }
   if (dirty_) updateCursor();
+  if (drew && frameTimes_) {
+    std::uint64_t stepUs = FrameTimeLog::micros(start, waitStart) + FrameTimeLog::micros(waitEnd, SDL_GetPerformanceCounter());
+    frameTimes_->add(drawnAt, renderUs_, drawUs_, stepUs);
+  }
 }
 
 void SdlWindowHost::advanceClock(std::optional<std::int64_t> end) {
@@ -178,9 +189,18 @@ void SdlWindowHost::updateCursor() {
 void SdlWindowHost::render() { Renderer::render(runtime_.stage(), *canvas_, library_.stage().background); }
 
 void SdlWindowHost::draw() {
+  std::uint64_t start = SDL_GetPerformanceCounter();
   render();
+  std::uint64_t rendered = SDL_GetPerformanceCounter();
   SDL_RenderPresent(renderer_);
   dirty_ = false;
+  renderUs_ = FrameTimeLog::micros(start, rendered);
+  drawUs_ = FrameTimeLog::micros(start, SDL_GetPerformanceCounter());
+}
+
+void SdlWindowHost::drawAndRecord() {
+  draw();
+  if (frameTimes_) frameTimes_->add(runtime_.now(), renderUs_, drawUs_, drawUs_);
 }
 
 void SdlWindowHost::setFullscreen(bool on) {

@@ -2,7 +2,9 @@
 // The game's window and main loop. The stage is stretched to fill the window exactly; mouse and
 // touch drive the runtime's one pointer; wall time (SDL_GetTicks64) moves the runtime's clock.
 // The loop sleeps in SDL_WaitEventTimeout until the runtime's next due moment or an event, and
-// draws only when something changed, so an idle still scene costs next to no CPU.
+// draws only when something changed, so an idle still scene costs next to no CPU. New rasters of
+// pictures are made on a worker thread (SdlCanvas::rasterInBackground), so that a big picture
+// shown or resized does not stall a frame.
 // Needs a live SdlSystem with video.
 #include <cstdint>
 #include <functional>
@@ -14,6 +16,7 @@
 
 #include "engine/Library.h"
 #include "engine/Runtime.h"
+#include "platform/FrameTimeLog.h"
 #include "platform/SdlCanvas.h"
 #include "platform/StageView.h"
 #include "platform/PointerEvents.h"
@@ -25,6 +28,7 @@ class SdlWindowHost {
   struct Options {
     bool fullscreen = false;  // desktop fullscreen (F11 toggles)
     int width = 800, height = 480;  // window size in windowed mode
+    std::string frameTimes;  // when set, every frame's times go to this file (FrameTimeLog)
   };
   // The longest time one step of `run` moves the clock: after a stall (a suspended machine, a
   // debugger) the game does not race through the missed time.
@@ -72,6 +76,7 @@ class SdlWindowHost {
   void handle(const SDL_Event& e);
   void render();
   void draw();
+  void drawAndRecord();  // draw, and a line of frame times for a frame drawn outside the loop
   void updateCursor();
   Point windowToStage(int x, int y) const;
   void finish();
@@ -88,6 +93,8 @@ class SdlWindowHost {
   std::function<bool()> backgroundWork_;
   std::uint64_t lastTicks_ = 0;
   PointerEvents pointerEvents_;  // mouse and one finger drive the pointer
+  std::unique_ptr<FrameTimeLog> frameTimes_;
+  std::uint64_t renderUs_ = 0, drawUs_ = 0;  // the last frame's drawing, for frameTimes_
   bool dirty_ = true, quit_ = false, finished_ = false, hidden_ = false;
 };
 

@@ -18,6 +18,10 @@ class SvgRasterizer {
 
   // The art at `w` x `h` pixels (the SVG keeps its aspect ratio inside that box), or null.
   SurfacePtr rasterize(const ArtDef& art, int w, int h);
+  // The art's SVG text (read once), or null when it cannot be read.
+  const std::string* text(const ArtDef& art);
+  // SVG text at `w` x `h` pixels, or null; any thread.
+  static SurfacePtr rasterizeText(const std::string& svg, int w, int h);
   // The art's file is known to be missing or unreadable.
   bool failed(const ArtDef& art) const { return failed_.count(library_.path(art.file)) > 0; }
 

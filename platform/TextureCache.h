@@ -1,7 +1,11 @@
 #pragma once
 // Textures by key, least recently used first out once their pixels pass a memory cap. The cache
 // owns its textures; a texture found or inserted stays valid until the next insert or clear.
+// Once frames are counted (nextFrame), the textures of the current and the previous frame stay
+// even past the cap: a scene whose pictures need more than the cap would otherwise throw out its
+// own textures and make them again every frame.
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -20,6 +24,8 @@ class TextureCache {
   // while the total passes the cap; the newest always stays, however big.
   SDL_Texture* insert(const std::string& key, TexturePtr texture, std::size_t bytes);
   void clear();
+  // A new frame begins: what was last found or inserted two frames ago or earlier may go again.
+  void nextFrame() { ++frame_; }
 
   std::size_t bytes() const { return bytes_; }
   std::size_t size() const { return index_.size(); }
@@ -30,8 +36,10 @@ class TextureCache {
     std::string key;
     TexturePtr texture;
     std::size_t bytes;
+    std::uint64_t frame;  // last found or inserted
   };
   std::size_t cap_, bytes_ = 0;
+  std::uint64_t frame_ = 0;  // 0: frames are not counted
   std::list<Entry> order_;  // most recently used first
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
 };

@@ -15,6 +15,7 @@ const char* Options::usage() {
          "  --seed N            make every random draw repeatable\n"
          "  --store PATH        the save file (default: the per-user data folder)\n"
          "  --write-log FILE    also append every store write to FILE (for durability tests)\n"
+         "  --frame-times FILE  in a window, write each frame's drawing and loop times to FILE\n"
          "  --assets DIR        the asset folder\n"
          "  --size WxH          window size, or screenshot size headless (default 800x480)\n"
          "  --ads none|house    the advertising service: our own (house, default) or none\n"
@@ -41,10 +42,10 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
     else if (a == "--headless") o.headless = true;
     else if (a == "--windowed") o.fullscreen = false;
     else if (a == "--fullscreen") o.fullscreen = true;
-    else if (a == "--write-log") {
+    else if (a == "--write-log" || a == "--frame-times") {
       auto v = value();
       if (!v) return std::nullopt;
-      o.writeLog = *v;
+      (a == "--write-log" ? o.writeLog : o.frameTimes) = *v;
     } else if (a == "--ads" || a == "--feed-url") {
       auto v = value();
       if (!v) return std::nullopt;

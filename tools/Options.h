@@ -12,6 +12,7 @@ struct Options {
   bool headless = false, fullscreen = false;
   std::string script, store, assets, out = ".";
   std::string writeLog;  // every store write is also appended here (for durability tests)
+  std::string frameTimes;  // in a window, every frame's times are written here (bench/frametimes.sh)
   std::optional<std::uint64_t> seed;
   int width = 800, height = 480;  // screenshot size headless, window size otherwise
   std::string ads = "house";  // the advertising service: "house" (our own) or "none"

@@ -153,6 +153,7 @@ int main(int argc, char** argv) {
   wopt.fullscreen = opt.fullscreen;
   wopt.width = opt.width;
   wopt.height = opt.height;
+  wopt.frameTimes = opt.frameTimes;
   tob::SdlWindowHost window(rt, library, wopt);
   // Everything written is on disk when the app goes to the background or closes.
   auto flushStore = [&rt] {

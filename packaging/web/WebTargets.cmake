@@ -2,10 +2,11 @@
 # platform layer with the browser's services in place of SQLite, libcurl and worker threads,
 # and the page in ${CMAKE_BINARY_DIR}/site (index.html, tobrisen.js, .wasm, .data).
 
-# Platform files that need SQLite, libcurl or threads stay on the desktop; platform/web/ holds
-# what the browser has instead.
+# Platform files that need SQLite, libcurl or the desktop's window stay on the desktop;
+# platform/web/ holds what the browser has instead. The canvas's background rasters (a worker
+# thread) are built but never started in the page: the page has one thread.
 file(GLOB TOB_WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS platform/*.cpp platform/web/*.cpp)
-foreach(desktop_only SqliteStore StorePath CurlHttpClient CurlTransfer WebImageLoader WorkerPool SdlWindowHost)
+foreach(desktop_only SqliteStore StorePath CurlHttpClient CurlTransfer WebImageLoader SdlWindowHost)
   list(REMOVE_ITEM TOB_WEB_PLATFORM_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/platform/${desktop_only}.cpp)
 endforeach()
 add_library(tob_platform STATIC ${TOB_WEB_PLATFORM_SOURCES})

@@ -80,6 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         LoadErrorCase{"SpanPastAnyTimeline",
                       {{"huge.json", symbolS(R"({ "art": "a", "from": -2147483648, "keys": [ { "frame": 1 } ] })")}},
                       {"huge.json", "item 1", "'from' is out of range"}},
+        LoadErrorCase{"DetailAboveOne",
+                      {{"soft.json", R"({ "art": { "a": { "file": "a.svg", "w": 1, "h": 1, "detail": 2 } } })"}},
+                      {"soft.json", "art 'a'", "'detail' must be above 0 and at most 1"}},
         LoadErrorCase{"UnknownSection", {{"odd.json", R"({ "sprites": {} })"}}, {"odd.json", "sprites"}}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -49,6 +49,7 @@ inline fs::path testFont() {
 }
 
 inline bool isRed(std::uint32_t rgb) { return (rgb >> 16) > 200 && ((rgb >> 8) & 0xff) < 60 && (rgb & 0xff) < 60; }
+inline bool isBlue(std::uint32_t rgb) { return (rgb & 0xff) > 200 && (rgb >> 16) < 60 && ((rgb >> 8) & 0xff) < 60; }
 inline bool isBlack(std::uint32_t rgb) { return rgb == 0; }
 
 class PlatformFixture : public ::testing::Test {
@@ -56,7 +57,9 @@ class PlatformFixture : public ::testing::Test {
   static constexpr const char* kLibrary = R"({
     "art": {
       "dot": { "file": "art/dot.svg", "w": 100, "h": 100, "ox": 50, "oy": 50 },
+      "softdot": { "file": "art/dot.svg", "w": 100, "h": 100, "ox": 50, "oy": 50, "detail": 0.5 },
       "bar": { "file": "art/bar.svg", "w": 100, "h": 20 },
+      "halves": { "file": "art/halves.svg", "w": 100, "h": 100, "ox": 50, "oy": 50 },
       "missing": { "file": "art/none.svg", "w": 50, "h": 50 },
       "garbage": { "file": "art/garbage.svg", "w": 50, "h": 50 }
     },
@@ -81,6 +84,10 @@ class PlatformFixture : public ::testing::Test {
     writeFile(dir_ / "art" / "bar.svg",
               R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="20" viewBox="0 0 100 20">)"
               R"(<rect x="0" y="0" width="100" height="20" fill="#ff0000"/></svg>)");
+    writeFile(dir_ / "art" / "halves.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+              R"(<rect x="0" y="0" width="50" height="100" fill="#ff0000"/>)"
+              R"(<rect x="50" y="0" width="50" height="100" fill="#0000ff"/></svg>)");
     writeFile(dir_ / "art" / "garbage.svg", "this is not a picture");
     writeFile(dir_ / "sounds" / "beep.wav", beepWav());
     writeFile(dir_ / "sounds" / "broken.wav", "RIFF nonsense");

@@ -3,8 +3,13 @@
 #include "PlatformFixture.h"
 #include "platform/HeadlessCanvas.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 using namespace tob;
 using tobtest::isBlack;
+using tobtest::isBlue;
 using tobtest::isRed;
 
 namespace {
@@ -66,6 +71,44 @@ TEST_F(SdlCanvasTest, TheRasterScaleStepsSoThatTweensDoNotRasteriseEveryFrame) {
   EXPECT_EQ(c.canvas().artTextures().size(), 2u);
 }
 
+// A picture growing to three times its size is drawn from a few rasters on the coarse ladder,
+// not from a new raster every frame; the size it stops at gets its own.
+TEST_F(SdlCanvasTest, AGrowingPictureIsDrawnFromAFewRastersUntilItStops) {
+  HeadlessCanvas& c = canvas(800, 480);
+  auto dot = addArt("dot", 400, 240);
+  for (int step = 0; step <= 30; ++step) {
+    dot->scaleX = dot->scaleY = 1.0 + step / 15.0;
+    Renderer::render(*stage_, c, 0);
+  }
+  EXPECT_LE(c.canvas().artTextures().size(), 5u);  // 1, then the ladder's 1.41, 2, 2.83, 4
+  std::size_t before = c.canvas().artTextures().size();
+  for (int f = 0; f < RasterSizes::kSettleFrames; ++f) Renderer::render(*stage_, c, 0);
+  EXPECT_EQ(c.canvas().artTextures().size(), before + 1);  // 3.0 exactly
+  EXPECT_TRUE(isRed(c.pixel(400 + 115, 240)));              // the dot's radius of 40, times 3
+  EXPECT_TRUE(isBlack(c.pixel(400 + 125, 240)));
+}
+
+// Soft art is rasterised at its fraction of the shown size and stretched over the same place.
+TEST_F(SdlCanvasTest, SoftArtIsRasterisedAtItsDetailAndFillsTheSamePlace) {
+  HeadlessCanvas& c = canvas(800, 480);
+  addArt("softdot", 400, 240);
+  Renderer::render(*stage_, c, 0);
+  EXPECT_EQ(c.canvas().artTextures().bytes(), std::size_t(50) * 50 * 4);
+  EXPECT_TRUE(isRed(c.pixel(400 + 36, 240)));
+  EXPECT_TRUE(isBlack(c.pixel(400 + 44, 240)));
+}
+
+// A picture shown bigger than the whole output is stretched from a raster of the output's size.
+TEST_F(SdlCanvasTest, NoRasterIsLongerThanTheOutput) {
+  HeadlessCanvas& c = canvas(800, 480);
+  auto dot = addArt("dot", 400, 240);
+  dot->scaleX = dot->scaleY = 10;  // 1000 pixels across
+  Renderer::render(*stage_, c, 0);
+  EXPECT_EQ(c.canvas().artTextures().bytes(), std::size_t(800) * 800 * 4);
+  EXPECT_TRUE(isRed(c.pixel(400 + 350, 240)));  // the dot's radius is 400 now
+  EXPECT_TRUE(isRed(c.pixel(400, 240 - 230)));
+}
+
 // A 100 x 20 red bar under a transform lands where the matrix says: points of the bar are red,
 // points beside it are not.
 struct TransformCase {
@@ -108,14 +151,69 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
-TEST_F(SdlCanvasTest, TurnedArtReachingFarPastTheEdgesIsClippedNotCrashed) {
-  HeadlessCanvas& c = canvas(800, 480);
+// On an output of the stage's shape a turned picture is a turned rectangle; on a wider one
+// (1920 x 1080) the stretch shears it and it is drawn as triangles.
+class TurnedArtOnAnyOutput : public SdlCanvasTest, public ::testing::WithParamInterface<OutputCase> {};
+
+TEST_P(TurnedArtOnAnyOutput, ReachingFarPastTheEdgesIsClippedNotCrashed) {
+  auto [w, h] = GetParam();
+  HeadlessCanvas& c = canvas(w, h);
   auto bar = addArt("bar", 400, 240);
   bar->scaleX = 30, bar->scaleY = 20, bar->rotation = 30;  // 3000 x 400, turned: far past every edge
   Renderer::render(*stage_, c, 0x000000);
-  EXPECT_TRUE(isRed(c.pixel(420, 260)));
-  EXPECT_TRUE(isRed(c.pixel(790, 470)));
-  EXPECT_TRUE(isBlack(c.pixel(10, 470)));
+  double sx = w / 800.0, sy = h / 480.0;
+  auto at = [&](double x, double y) { return c.pixel(int(x * sx), int(y * sy)); };
+  EXPECT_TRUE(isRed(at(420, 260)));
+  EXPECT_TRUE(isRed(at(790, 470)));
+  EXPECT_TRUE(isBlack(at(10, 470)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, TurnedArtOnAnyOutput,
+                         ::testing::Values(OutputCase{800, 480}, OutputCase{1920, 1080}));
+
+// A big sheared picture covering the whole output (a sunburst behind a scene) keeps its halves
+// where they belong: the software renderer's texture lookup overflows on big triangles of big
+// textures, so they are split before they reach it.
+TEST_F(SdlCanvasTest, ABigShearedPictureIsDrawnWhole) {
+  HeadlessCanvas& c = canvas(1920, 1080);
+  auto halves = addArt("halves", 400, 240);
+  halves->scaleX = halves->scaleY = 9, halves->rotation = 4;  // 900 x 900 units, a 2160-pixel texture
+  Renderer::render(*stage_, c, 0x000000);
+  Matrix m = halves->stageMatrix();
+  for (double y : {-45.0, -20.0, 0.0, 20.0, 45.0}) {
+    for (double x : {-45.0, -25.0, -5.0, 5.0, 25.0, 45.0}) {
+      Point p = m.apply({x, y});
+      if (p.x < 0 || p.y < 0 || p.x >= 800 || p.y >= 480) continue;
+      std::uint32_t rgb = c.pixel(int(p.x * 2.4), int(p.y * 2.25));
+      EXPECT_TRUE(x < 0 ? isRed(rgb) : isBlue(rgb)) << "at " << x << "," << y << ": " << std::hex << rgb;
+    }
+  }
+}
+
+// In the window new rasters are made on a worker: a big picture shown for the first time is
+// drawn from a quarter-size draft, and from its whole raster once the worker is done.
+TEST_F(SdlCanvasTest, InTheBackgroundABigPictureIsDraftedUntilItsRasterIsMade) {
+  HeadlessCanvas& c = canvas(1920, 1080);
+  std::mutex mutex;
+  std::condition_variable done;
+  int made = 0;
+  c.canvas().rasterInBackground([&] {
+    std::lock_guard<std::mutex> lock(mutex);
+    ++made;
+    done.notify_all();
+  });
+  auto halves = addArt("halves", 400, 240);
+  halves->scaleX = halves->scaleY = 4;  // 400 units at 2.4 pixels each: a 1000-pixel raster
+  Renderer::render(*stage_, c, 0x000000);
+  EXPECT_EQ(c.canvas().artTextures().bytes(), std::size_t(250 * 250 * 4));
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    ASSERT_TRUE(done.wait_for(lock, std::chrono::seconds(30), [&] { return made == 1; }));
+  }
+  Renderer::render(*stage_, c, 0x000000);
+  EXPECT_EQ(c.canvas().artTextures().bytes(), std::size_t(250 * 250 * 4 + 1000 * 1000 * 4));
+  EXPECT_TRUE(isRed(c.pixel(int(330 * 2.4), int(240 * 2.25))));
+  EXPECT_TRUE(isBlue(c.pixel(int(470 * 2.4), int(240 * 2.25))));
 }
 
 TEST_F(SdlCanvasTest, AlphaFadesTheArt) {

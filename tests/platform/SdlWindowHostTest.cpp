@@ -9,6 +9,8 @@
 
 #include <SDL_image.h>
 
+#include <fstream>
+
 using namespace tob;
 
 namespace {
@@ -135,6 +137,39 @@ TEST_F(SdlWindowHostTest, DrawsTheStageStretchedOverTheWindow) {
   EXPECT_TRUE(tobtest::isRed(at(400, 300)));
   EXPECT_TRUE(tobtest::isRed(at(400 + 70, 300)));  // the dot's radius of 40 is 80 pixels here
   EXPECT_TRUE(tobtest::isBlack(at(400 + 90, 300)));
+}
+
+// With a frame-time file each drawn frame is one line: the game clock, then the drawing calls,
+// the drawing up to the end of present and the loop's pass in microseconds, each within the next.
+TEST_F(SdlWindowHostTest, WritesALineOfTimesForEachFrameDrawn) {
+  std::string path = (dir_ / "frames.txt").string();
+  host_.reset();
+  host_ = std::make_unique<SdlWindowHost>(*runtime_, library(), SdlWindowHost::Options{false, 800, 480, path});
+  addArt("dot", 200, 150, runtime_->root());
+  ASSERT_TRUE(host_->runFor(0));  // the first pass draws; runFor then draws what it changed
+  host_.reset();
+  std::ifstream in(path);
+  std::string header;
+  std::getline(in, header);
+  EXPECT_EQ(header, "clock_ms render_us draw_us step_us");
+  long clock = -1, render = -1, draw = -1, step = -1;
+  int lines = 0;
+  while (in >> clock >> render >> draw >> step) {
+    ++lines;
+    EXPECT_EQ(clock, 0);
+    EXPECT_GT(draw, 0);
+    EXPECT_LE(render, draw);
+    EXPECT_LE(draw, step);
+  }
+  EXPECT_GE(lines, 1);
+}
+
+TEST_F(SdlWindowHostTest, AFrameTimeFileThatCannotBeMadeIsTracedAndTheWindowStillDraws) {
+  host_.reset();
+  host_ = std::make_unique<SdlWindowHost>(*runtime_, library(),
+                                          SdlWindowHost::Options{false, 800, 480, (dir_ / "none" / "frames.txt").string()});
+  EXPECT_TRUE(log_.contains("cannot write the frame times"));
+  EXPECT_TRUE(host_->runFor(0));
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+// The game binary's command line: every option lands in its field, bad ones name the problem.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/Options.h"
+
+using tob::Options;
+
+namespace {
+
+struct GoodCase {
+  std::vector<std::string> args;
+  std::function<bool(const Options&)> holds;
+};
+
+TEST(OptionsTest, EachOptionLandsInItsField) {
+  const GoodCase cases[] = {
+      {{}, [](const Options& o) { return !o.headless && !o.fullscreen && o.width == 800 && o.height == 480 && o.out == "." && o.ads == "house"; }},
+      {{"--help"}, [](const Options& o) { return o.help; }},
+      {{"-h"}, [](const Options& o) { return o.help; }},
+      {{"--version"}, [](const Options& o) { return o.version; }},
+      {{"--check-assets"}, [](const Options& o) { return o.checkAssets; }},
+      {{"--headless"}, [](const Options& o) { return o.headless; }},
+      {{"--fullscreen", "--windowed"}, [](const Options& o) { return !o.fullscreen; }},
+      {{"--fullscreen"}, [](const Options& o) { return o.fullscreen; }},
+      {{"--script", "a.tob"}, [](const Options& o) { return o.script == "a.tob"; }},
+      {{"--store", "s.db"}, [](const Options& o) { return o.store == "s.db"; }},
+      {{"--assets", "/a"}, [](const Options& o) { return o.assets == "/a"; }},
+      {{"--out", "shots"}, [](const Options& o) { return o.out == "shots"; }},
+      {{"--seed", "42"}, [](const Options& o) { return o.seed && *o.seed == 42u; }},
+      {{"--size", "1920x1080"}, [](const Options& o) { return o.width == 1920 && o.height == 1080; }},
+      {{"--ads", "none"}, [](const Options& o) { return o.ads == "none"; }},
+      {{"--feed-url", "http://127.0.0.1:9/"}, [](const Options& o) { return o.feedUrl == "http://127.0.0.1:9/"; }},
+      {{"--write-log", "w.log"}, [](const Options& o) { return o.writeLog == "w.log" && o.frameTimes.empty(); }},
+      {{"--frame-times", "f.txt"}, [](const Options& o) { return o.frameTimes == "f.txt" && o.writeLog.empty(); }},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    auto o = Options::parse(c.args, error);
+    std::string line;
+    for (const auto& a : c.args) line += a + " ";
+    ASSERT_TRUE(o) << line << ": " << error;
+    EXPECT_TRUE(c.holds(*o)) << line;
+  }
+}
+
+TEST(OptionsTest, ABadArgumentIsNamed) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--frame-times"}, "--frame-times needs a value"},
+      {{"--seed", "7x"}, "--seed needs a whole number"},
+      {{"--size", "800"}, "--size needs WxH"},
+      {{"--size", "8x8"}, "--size needs WxH"},
+      {{"--ads", "many"}, "--ads takes none or house"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Options::parse(c.args, error)) << c.args[0];
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+}
+
+}  // namespace
