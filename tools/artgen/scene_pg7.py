@@ -41,22 +41,28 @@ def tidy(o):
 def main():
     art = {}
 
-    def A(name, w, h, ox=0, oy=0, hit=None, file=None):
+    def A(name, w, h, ox=0, oy=0, hit=None, file=None, detail=None):
         e = {"file": f"art/{file or name}.svg", "w": num(w), "h": num(h)}
         if ox or oy:
             e["ox"], e["oy"] = num(ox), num(oy)
         if hit:
             e["hit"] = hit
+        if detail:
+            e["detail"] = detail
+        if name in art:
+            sys.exit(f"scene_pg7: art {name} is drawn twice")
         art[name] = e
 
     scene_pg7_bg.draw(os.path.join(ART, "pg7_bg.svg"))
     A("pg7_bg", 800, 480)
     symbols = {}
-    symbols.update(scene_pg7_gate.maingates(A, ART))
-    symbols.update(scene_pg7_props.hearts(A, ART))
-    symbols.update(scene_pg7_props.coats(A, ART))
-    symbols.update(scene_pg7_props.carrots(A, ART))
-    symbols.update(scene_pg7_bird.bird(A, ART))
+    for part in (scene_pg7_gate.maingates, scene_pg7_props.hearts, scene_pg7_props.coats,
+                 scene_pg7_props.carrots, scene_pg7_bird.bird):
+        made = part(A, ART)
+        twice = symbols.keys() & made.keys()
+        if twice:
+            sys.exit(f"scene_pg7: symbols {sorted(twice)} are made twice")
+        symbols.update(made)
 
     lib = os.path.join(ROOT, "assets", "library", "scene_pg7.json")
     with open(lib, "w") as fh:

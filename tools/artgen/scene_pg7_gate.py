@@ -426,8 +426,8 @@ def maingates(A, art_dir):
     """draws the gate's art into art_dir, registers it with A and returns the symbols"""
     # the gate's pictures let the pointer through: the gate is drawn over the whole place, and it
     # is only ever a drop target (which goes by its bounds)
-    def art(name, w, h, ox=0, oy=0):
-        A(name, w, h, ox, oy, "none")
+    def art(name, w, h, ox=0, oy=0, detail=None):
+        A(name, w, h, ox, oy, "none", detail=detail)
 
     layers = []
 
@@ -440,7 +440,7 @@ def maingates(A, art_dir):
     beyondpath_svg(f"{art_dir}/pg7_beyondpath.svg")
     art("pg7_beyondpath", DOOR_R - DOOR_L, 90)
     glow_svg(f"{art_dir}/pg7_innerglow.svg", 240, 280, [(0, "#ffffff", 0.95), (50, "#fff6d0", 0.6), (100, "#ffe8a8", 0)])
-    art("pg7_innerglow", 240, 280, 120, 140)
+    art("pg7_innerglow", 240, 280, 120, 140, detail=0.25)
     layer("beyond", [
         still("art", "pg7_beyond", 60, FRAMES, x=DOOR_L, y=DOOR_T),
         placement("art", "pg7_beyondpath", 110, FRAMES, lambda fr: {"x": DOOR_L, "y": DOOR_B - 90, "alpha": pw(fr, [(110, 0), (170, 1, "sine")])}),
@@ -564,9 +564,9 @@ def maingates(A, art_dir):
 
     # the light
     rays_svg(f"{art_dir}/pg7_rays.svg")
-    art("pg7_rays", 760, 560, 380, 280)
+    art("pg7_rays", 760, 560, 380, 280, detail=0.5)
     glow_svg(f"{art_dir}/pg7_halo.svg", 400, 400, [(0, "#ffffff", 1), (25, "#fff6d0", 0.8), (60, "#ffe8a8", 0.35), (100, "#ffe0a0", 0)])
-    art("pg7_halo", 400, 400, 200, 200)
+    art("pg7_halo", 400, 400, 200, 200, detail=0.25)
     pool_svg(f"{art_dir}/pg7_pool.svg")
     art("pg7_pool", 460, 96, 230, 48)
     pathglow_svg(f"{art_dir}/pg7_pathglow.svg")
@@ -620,10 +620,10 @@ def maingates(A, art_dir):
             "alpha": pw(fr, [(f0, 0), (f0 + 8, 1), (f0 + dur - 10, 1), (f0 + dur, 0)])}))
     layer("motes", items)
 
-    # birds fly out through the open gate
+    # doves fly out through the open gate (pg7_Bird is the macaw on its basket)
     for k in range(3):
-        bird_svg(f"{art_dir}/pg7_bird{k + 1}.svg", k)
-        art(f"pg7_bird{k + 1}", 46, 30, 23, 16)
+        bird_svg(f"{art_dir}/pg7_dove{k + 1}.svg", k)
+        art(f"pg7_dove{k + 1}", 46, 30, 23, 16)
     flights = (  # first frame, last frame, start, bend, end, scale at start and end
         (112, 166, (330, 270), (300, 200), (40, 40), 0.25, 1.3),
         (118, 170, (352, 262), (400, 190), (640, 20), 0.22, 1.2),
@@ -635,20 +635,20 @@ def maingates(A, art_dir):
     )
     items = []
     for j, (f0, f1, p0, p1, p2, s0, s1) in enumerate(flights):
-        items.append(placement("symbol", "pg7_Bird", f0, f1, lambda fr, f0=f0, f1=f1, p0=p0, p1=p1, p2=p2, s0=s0, s1=s1:
+        items.append(placement("symbol", "pg7_Dove", f0, f1, lambda fr, f0=f0, f1=f1, p0=p0, p1=p1, p2=p2, s0=s0, s1=s1:
                                bird_path(fr, f0, f1, p0, p1, p2, s0, s1)))
     layer("birds", items)
 
     # and everything fades to warm light
     fade_svg(f"{art_dir}/pg7_fade.svg")
-    art("pg7_fade", 800, 480)
+    art("pg7_fade", 800, 480, detail=0.25)
     layer("fade", [placement("art", "pg7_fade", 180, FRAMES, lambda fr: {"alpha": pw(fr, [(180, 0), (203, 1, "sine")])})])
 
     symbols = {
         "pg7_MainGate": {"class": "MainGate", "frames": FRAMES, "layers": layers},
-        "pg7_Bird": {"frames": 6, "layers": [{"name": "wings", "items": [
-            {"art": "pg7_bird1", "from": 1, "to": 2}, {"art": "pg7_bird2", "from": 3, "to": 3},
-            {"art": "pg7_bird3", "from": 4, "to": 5}, {"art": "pg7_bird2", "from": 6, "to": 6}]}]},
+        "pg7_Dove": {"frames": 6, "layers": [{"name": "wings", "items": [
+            {"art": "pg7_dove1", "from": 1, "to": 2}, {"art": "pg7_dove2", "from": 3, "to": 3},
+            {"art": "pg7_dove3", "from": 4, "to": 5}, {"art": "pg7_dove2", "from": 6, "to": 6}]}]},
     }
     seq = (1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 2, 2, 2, 2)
     symbols["pg7_Walker"] = {"frames": len(seq), "layers": [{"name": "stride", "items": [
