@@ -27,9 +27,11 @@ def card_symbol(label):
             {"name": "lines", "items": items},
         ]}
 
-# card motion: (frame, y, scale, alpha, ease)
+# card motion: (frame, y, scale, alpha, ease). Input stays locked from "Got it" (103) to 134:
+# the card is gone by 122, and the screen stays dimmed until the lock lifts, so that the board's
+# Play button lights up just when it can be pressed.
 CARD = [(1, 660, 0.7, 1.0, None), (26, 232, 1.03, 1.0, "out"), (34, 240, 1.0, 1.0, "inout"),
-        (102, 240, 1.0, 1.0, None), (110, 230, 1.03, 1.0, "out"), (134, -280, 0.8, 1.0, "in")]
+        (102, 240, 1.0, 1.0, None), (110, 230, 1.03, 1.0, "out"), (122, -280, 0.8, 1.0, "in")]
 
 def build(symbols, A, label):
     symbols["InstructionCard"] = card_symbol(label)
@@ -46,7 +48,7 @@ def build(symbols, A, label):
             con["keys"].append({"frame": 94, "alpha": 0})
         card["keys"].append(k); con["keys"].append(kb)
     dim = {"art": "dim", "from": 1, "to": 134, "alpha": 0.02, "keys": [
-        {"frame": 20, "alpha": 1, "ease": "out"}, {"frame": 103, "alpha": 1}, {"frame": 134, "alpha": 0.02, "ease": "in"}]}
+        {"frame": 20, "alpha": 1, "ease": "out"}, {"frame": 126, "alpha": 1}, {"frame": 134, "alpha": 0.02}]}
     symbols["InstructionOverlay"] = {
         "class": "InstructionOverlay", "frames": 135,
         "layers": [
