@@ -49,7 +49,7 @@ void SdlCanvas::clear(unsigned rgb) {
   text_.nextFrame();
   if (background_) {
     for (BackgroundRasters::Done& d : background_->take())
-      if (upload(art_, d.key, d.surface.get())) sizes_.made(*d.art, d.w, d.h, d.key);
+      if (upload(art_, d.key, d.surface.get()) && !d.glow) sizes_.made(*d.art, d.w, d.h, d.key);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255);
@@ -178,6 +178,13 @@ void SdlCanvas::drawArt(const ArtDef& art, const Matrix& m, double alpha, const 
     std::string gkey = key + (glow->inner ? "|inner" : "|outer") + std::to_string(radius) + "|" +
                        std::to_string(std::lround(glow->strength * 100));
     SDL_Texture* t = art_.find(gkey);
+    if (!t && background_ && !MemoryImages::isMemory(art.file)) {
+      // Made on the worker; the glow shows from the frame after.
+      const std::string* svg = background_->failed(gkey) ? nullptr : svg_.text(art);
+      BackgroundRasters::GlowSpec spec{glow->inner, radius, glow->strength};
+      if (svg) background_->request(art, gkey, *svg, pw, ph, &spec);
+      return;
+    }
     if (!t && rasterized()) {
       SurfacePtr g = glow->inner ? GlowImage::inner(raster.get(), radius, glow->strength)
                                  : GlowImage::outer(raster.get(), radius, glow->strength);

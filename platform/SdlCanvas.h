@@ -51,7 +51,8 @@ class SdlCanvas : public Canvas {
   // Forgets every texture (after the renderer lost them).
   void dropTextures();
   // From now on new rasters are made on a worker thread (BackgroundRasters): until one is ready
-  // the picture is drawn from another size it has, or, when it has none, from a draft (above);
+  // the picture is drawn from another size it has, or, when it has none, from a draft (above),
+  // and a glow (made there too) is left out;
   // `wake` is called on the worker as each is done. For the window: headless pictures stay
   // exact and repeatable.
   void rasterInBackground(std::function<void()> wake);

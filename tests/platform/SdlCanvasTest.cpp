@@ -216,6 +216,32 @@ TEST_F(SdlCanvasTest, InTheBackgroundABigPictureIsDraftedUntilItsRasterIsMade) {
   EXPECT_TRUE(isBlue(c.pixel(int(470 * 2.4), int(240 * 2.25))));
 }
 
+// A glow is blurred on the worker too: the art shows at once, its glow from the frame after.
+TEST_F(SdlCanvasTest, InTheBackgroundAGlowFollowsOnceItIsMade) {
+  HeadlessCanvas& c = canvas(800, 480);
+  std::mutex mutex;
+  std::condition_variable done;
+  int made = 0;
+  c.canvas().rasterInBackground([&] {
+    std::lock_guard<std::mutex> lock(mutex);
+    ++made;
+    done.notify_all();
+  });
+  auto dot = addArt("dot", 200, 240);
+  dot->glow = Glow{0x00ff00, 1, 8, 2, false};
+  auto green = [](std::uint32_t p) { return int((p >> 8) & 0xff); };
+  Renderer::render(*stage_, c, 0x000000);
+  EXPECT_TRUE(isRed(c.pixel(200, 240)));
+  EXPECT_TRUE(isBlack(c.pixel(200 + 42, 240)));
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    ASSERT_TRUE(done.wait_for(lock, std::chrono::seconds(30), [&] { return made == 1; }));
+  }
+  Renderer::render(*stage_, c, 0x000000);
+  EXPECT_GT(green(c.pixel(200 + 42, 240)), 60);
+  EXPECT_TRUE(isRed(c.pixel(200, 240)));
+}
+
 TEST_F(SdlCanvasTest, AlphaFadesTheArt) {
   HeadlessCanvas& c = canvas(800, 480);
   addArt("dot", 200, 240)->alpha = 0.5;
