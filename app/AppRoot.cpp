@@ -109,6 +109,9 @@ void AppRoot::Playgame2fun() { gotoAndStop("gamepage"); }
 
 void AppRoot::gamePage() {
   stop();
+  // The loading overlay stands on one of its two pictures; it never plays by itself (a hidden
+  // clip that plays would wake the game every tick while the player only looks).
+  if (Clip* o = overlay()) o->stop();
   adsAtGamePage();
 }
 

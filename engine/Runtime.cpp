@@ -18,6 +18,13 @@ bool anyPlaying(const DisplayObject& o) {
   if (auto* c = dynamic_cast<const Clip*>(&o); c && c->playing()) return true;
   return std::any_of(o.children().begin(), o.children().end(), [](const auto& ch) { return anyPlaying(*ch); });
 }
+
+// A playing clip that can be seen: hidden branches are left out.
+bool anyPlayingShown(const DisplayObject& o) {
+  if (!o.visible) return false;
+  if (auto* c = dynamic_cast<const Clip*>(&o); c && c->playing()) return true;
+  return std::any_of(o.children().begin(), o.children().end(), [](const auto& ch) { return anyPlayingShown(*ch); });
+}
 }  // namespace
 
 Runtime::Runtime(const Library& library, const ClassRegistry& classes, SoundPlayer& sounds, TraceLog& log)
@@ -113,6 +120,8 @@ std::int64_t Runtime::tickPeriodMs() const { return 1000 / library_.stage().fps;
 std::int64_t Runtime::tickTime(std::int64_t index) const { return index * 1000 / library_.stage().fps; }
 
 bool Runtime::animating() const { return tweens_.busy() || anyPlaying(*stage_); }
+
+bool Runtime::showsMotion() const { return tweens_.busy() || anyPlayingShown(*stage_); }
 
 std::optional<std::int64_t> Runtime::nextDue() const {
   std::optional<std::int64_t> due = scheduler_.nextDue();

@@ -60,6 +60,11 @@ class Runtime {
   // tween runs), or nothing.
   std::optional<std::int64_t> nextDue() const;
   bool animating() const;  // a clip plays or a tween runs
+  // A clip that can be seen plays, or a tween runs: the picture may change with the next tick.
+  // A hidden clip that plays still needs its ticks (its frame scripts run), not a new picture.
+  bool showsMotion() const;
+  // When the next timer that may change the picture (after, every, not everyUnseen) is due.
+  std::optional<std::int64_t> nextTimer() const { return scheduler_.nextSeenDue(); }
 
   // Timer and tween helpers on the runtime's clock.
   TimerId after(std::int64_t ms, DisplayObject& owner, std::function<void()> fn) {
@@ -67,6 +72,10 @@ class Runtime {
   }
   TimerId every(std::int64_t ms, DisplayObject& owner, std::function<void()> fn) {
     return scheduler_.every(ms, owner.self(), std::move(fn));
+  }
+  // A repeating timer that never changes the picture (a clock that only counts).
+  TimerId everyUnseen(std::int64_t ms, DisplayObject& owner, std::function<void()> fn) {
+    return scheduler_.every(ms, owner.self(), std::move(fn), true);
   }
   TweenId tween(DisplayObject& target, double seconds, TweenVars vars) {
     return tweens_.to(target, seconds, std::move(vars), now_);

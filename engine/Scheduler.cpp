@@ -10,13 +10,14 @@ TimerId Scheduler::once(std::int64_t ms, const std::shared_ptr<DisplayObject>& o
   return add(ms, 0, owner, std::move(fn));
 }
 
-TimerId Scheduler::every(std::int64_t ms, const std::shared_ptr<DisplayObject>& owner, std::function<void()> fn) {
-  return add(ms, std::max<std::int64_t>(ms, 1), owner, std::move(fn));
+TimerId Scheduler::every(std::int64_t ms, const std::shared_ptr<DisplayObject>& owner, std::function<void()> fn,
+                         bool unseen) {
+  return add(ms, std::max<std::int64_t>(ms, 1), owner, std::move(fn), unseen);
 }
 
 TimerId Scheduler::add(std::int64_t ms, std::int64_t interval, const std::shared_ptr<DisplayObject>& owner,
-                       std::function<void()> fn) {
-  Timer t{nextId_++, now_ + std::max<std::int64_t>(ms, 0), interval, seq_++, owner != nullptr, owner,
+                       std::function<void()> fn, bool unseen) {
+  Timer t{nextId_++, now_ + std::max<std::int64_t>(ms, 0), interval, seq_++, owner != nullptr, unseen, owner,
           std::make_shared<std::function<void()>>(std::move(fn))};
   timers_.push_back(std::move(t));
   return timers_.back().id;
@@ -34,6 +35,13 @@ std::optional<std::int64_t> Scheduler::nextDue() const {
   std::optional<std::int64_t> best;
   for (const auto& t : timers_)
     if (!best || t.due < *best) best = t.due;
+  return best;
+}
+
+std::optional<std::int64_t> Scheduler::nextSeenDue() const {
+  std::optional<std::int64_t> best;
+  for (const auto& t : timers_)
+    if (!t.unseen && (!best || t.due < *best)) best = t.due;
   return best;
 }
 

@@ -17,14 +17,18 @@ class Scheduler {
  public:
   // Starts a timer that fires once `ms` from now.
   TimerId once(std::int64_t ms, const std::shared_ptr<DisplayObject>& owner, std::function<void()> fn);
-  // Starts a timer that fires every `ms` from now on.
-  TimerId every(std::int64_t ms, const std::shared_ptr<DisplayObject>& owner, std::function<void()> fn);
+  // Starts a timer that fires every `ms` from now on. An `unseen` timer never changes the
+  // picture (a clock that only counts): nextSeenDue leaves it out.
+  TimerId every(std::int64_t ms, const std::shared_ptr<DisplayObject>& owner, std::function<void()> fn,
+                bool unseen = false);
   void cancel(TimerId id);
   bool active(TimerId id) const;
 
   std::int64_t now() const { return now_; }
   // Time of the earliest pending timer.
   std::optional<std::int64_t> nextDue() const;
+  // Time of the earliest pending timer that may change the picture.
+  std::optional<std::int64_t> nextSeenDue() const;
   // Moves the clock to `t` and fires every timer due by then, earliest first; timers due at the
   // same time fire in the order they were started. Timers started meanwhile that are due by
   // `t` fire too.
@@ -36,12 +40,12 @@ class Scheduler {
     TimerId id;
     std::int64_t due, interval;  // interval 0: once
     std::uint64_t seq;
-    bool owned;
+    bool owned, unseen;
     std::weak_ptr<DisplayObject> owner;
     std::shared_ptr<std::function<void()>> fn;
   };
   TimerId add(std::int64_t ms, std::int64_t interval, const std::shared_ptr<DisplayObject>& owner,
-              std::function<void()> fn);
+              std::function<void()> fn, bool unseen = false);
 
   std::int64_t now_ = 0;
   TimerId nextId_ = 1;

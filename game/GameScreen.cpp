@@ -79,7 +79,7 @@ void GameScreen::startgame() {
 
 void GameScreen::interaction() {
   Gamevar::timeCount = 0;
-  playTimer_ = runtime()->every(1000, *this, [this] { timerfun(); });
+  playTimer_ = runtime()->everyUnseen(1000, *this, [this] { timerfun(); });  // nothing shows the count
 }
 
 void GameScreen::timerfun() { ++Gamevar::timeCount; }

@@ -121,10 +121,10 @@ void SdlWindowHost::advanceClock(std::optional<std::int64_t> end) {
   lastTicks_ = nowTicks;
   elapsed = end ? std::min(elapsed, *end - runtime_.now()) : std::min(elapsed, kMaxStepMs);
   elapsed = std::max<std::int64_t>(elapsed, 0);
-  std::optional<std::int64_t> due = runtime_.nextDue();
-  bool animating = runtime_.animating();
+  std::optional<std::int64_t> timer = runtime_.nextTimer();  // a hidden clip's ticks draw nothing
+  bool moving = runtime_.showsMotion();
   runtime_.advance(elapsed);
-  if (animating || (due && *due <= runtime_.now())) dirty_ = true;
+  if (moving || (timer && *timer <= runtime_.now())) dirty_ = true;
 }
 
 Point SdlWindowHost::windowToStage(int x, int y) const {

@@ -61,10 +61,10 @@ void WebPageHost::step() {
     if (owned != OwnedStep::Unchanged) dirty_ = true;
     if (owned == OwnedStep::Released) clockOwner_ = nullptr;
   } else {
-    std::optional<std::int64_t> due = runtime_.nextDue();
-    bool animating = runtime_.animating();
+    std::optional<std::int64_t> timer = runtime_.nextTimer();  // a hidden clip's ticks draw nothing
+    bool moving = runtime_.showsMotion();
     runtime_.advance(elapsed);
-    if (animating || (due && *due <= runtime_.now())) dirty_ = true;
+    if (moving || (timer && *timer <= runtime_.now())) dirty_ = true;
   }
   if (backgroundWork_ && backgroundWork_()) dirty_ = true;
   pumpEvents();

@@ -57,6 +57,7 @@ TEST_F(AdSchedule, AnUnsupportedServiceIsNeverInitialisedAndItsTimersDoNothing) 
   advanceTo(440000);
   EXPECT_TRUE(ads->loads.empty());
   EXPECT_FALSE(overlay().visible);
+  EXPECT_FALSE(overlay().playing());
   ads->fire(AdEvent::ScreenPresented);  // no handler was connected
   EXPECT_FALSE(overlay().visible);
 }

@@ -31,6 +31,17 @@ TEST_F(SchedulerTest, OnceAndEveryFireAtTheirTimes) {
   EXPECT_EQ(rt().now(), 175);
 }
 
+// A clock that only counts fires as any timer but never asks for a new picture.
+TEST_F(SchedulerTest, AnUnseenTimerFiresButIsNotAReasonToDraw) {
+  rt().everyUnseen(1000, *owner, note("count"));
+  rt().after(1500, *owner, note("shown"));
+  EXPECT_EQ(rt().nextDue(), std::optional<std::int64_t>(1000));
+  EXPECT_EQ(rt().nextTimer(), std::optional<std::int64_t>(1500));
+  rt().advance(1600);
+  EXPECT_EQ(journalText(), "count@1000 shown@1500");
+  EXPECT_EQ(rt().nextTimer(), std::nullopt);
+}
+
 TEST_F(SchedulerTest, TimersDueTogetherFireInTheOrderTheyWereStarted) {
   rt().after(100, *owner, [this] {
     note("x")();

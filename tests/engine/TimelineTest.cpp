@@ -275,6 +275,20 @@ TEST_F(TimelineTest, TimersRunBeforeTheTickOfTheSameMoment) {
   EXPECT_EQ(host->currentFrame(), 2);
 }
 
+// A hidden clip that plays keeps its ticks but shows no motion: the window need not draw again.
+TEST_F(TimelineTest, AHiddenPlayingClipNeedsTicksButNoNewPicture) {
+  auto host = show("Host", "host");
+  std::vector<Clip*> all{host.get()};
+  for (const auto& c : host->children()) all.push_back(dynamic_cast<Clip*>(c.get()));
+  for (Clip* c : all) c->stop();
+  host->play();
+  EXPECT_TRUE(rt().showsMotion());
+  host->visible = false;
+  EXPECT_TRUE(rt().animating());
+  EXPECT_FALSE(rt().showsMotion());
+  EXPECT_EQ(rt().nextDue(), std::optional<std::int64_t>(33));
+}
+
 TEST_F(TimelineTest, IdleStageNeedsTheClockOnlyForTimers) {
   auto host = show("Host", "host");
   EXPECT_EQ(rt().nextDue(), std::optional<std::int64_t>(33));
