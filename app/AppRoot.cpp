@@ -103,6 +103,10 @@ void AppRoot::instructions() {
   stop();
   Gamevar::stageIns = self();
   connect("Playgame2", &AppRoot::Playgame2fun);
+  // While the card is up the board's play button would only look pressable: it shows once the
+  // card has gone and input is free again.
+  if (child("conshet"))
+    if (auto* play = child("Playgame2")) play->visible = false;
 }
 
 void AppRoot::Playgame2fun() { gotoAndStop("gamepage"); }

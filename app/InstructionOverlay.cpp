@@ -15,7 +15,11 @@ void InstructionOverlay::onCreated() {
     }
   });
   addFrameScript(103, [] { Gamevar::enablefalse(); });
-  addFrameScript(134, [] { Gamevar::enabletrue(); });
+  addFrameScript(134, [this] {
+    Gamevar::enabletrue();
+    if (auto* p = parent())
+      if (auto* play = p->child("Playgame2")) play->visible = true;
+  });
   addFrameScript(135, [this] {
     stop();
     Gamevar::enabletrue();

@@ -99,12 +99,14 @@ TEST_F(ShellFixture, InstructionCardWaitsForItsButtonThenLeaves) {
   rt->advance(102 * 34);
   EXPECT_EQ(card->currentFrame(), 102);
   EXPECT_FALSE(Gamevar::locked());
+  EXPECT_FALSE(root().child("Playgame2")->visible);  // shows once the card has gone
   tapChild(*card->child("con"));
   rt->advance(34);
   EXPECT_TRUE(Gamevar::locked());  // playing out
   rt->advance(40 * 34);
   EXPECT_EQ(root().child("conshet"), nullptr);
   EXPECT_FALSE(Gamevar::locked());
+  EXPECT_TRUE(root().child("Playgame2")->visible);
   tapChild(*root().child("Playgame2"));
   EXPECT_EQ(root().currentLabel(), "gamepage");
 }
