@@ -368,6 +368,14 @@ def bench(s):
     s.path(f"M{x - 74} {y - 44}L{x + 74} {y - 44}L{x + 70} {y - 30}L{x - 70} {y - 30}Z", wg, stroke="#5e2e14", sw=1.5)
     s.path(f"M{x - 74} {y - 44}L{x - 66} {y - 52}L{x + 66} {y - 52}L{x + 74} {y - 44}Z", "#d89858", stroke="#5e2e14", sw=1.2)
     zigzag(s, x - 62, x + 62, y - 37, 3, 12, "#f0c070", 1.4)
+    # the seat's lock: a bronze plate of four small dials in the front edge, as its close-up shows
+    s.rect(x - 24, y - 45, 48, 15, "#1a0c04", rx=3, op=0.35)
+    s.rect(x - 25, y - 47, 48, 15, s.lin([(0, "#f6d27a"), (50, "#c08a3a"), (100, "#7a5220")]), rx=3, stroke="#3a1e0e", sw=1)
+    for i in range(4):
+        dx = x - 16 + i * 10.6
+        s.circle(dx, y - 39.5, 4, "#2a1408")
+        s.circle(dx, y - 39.5, 3, s.rad([(0, "#f6d27a"), (70, "#c08a3a"), (100, "#7a5220")], 40, 35, 70), stroke="#3a1e0e", sw=0.6)
+        s.circle(dx, y - 39.5, 1, "#5a3a14")
     # backrest with carved rosettes
     s.rect(x - 64, y - 84, 128, 24, wg, rx=8, stroke="#5e2e14", sw=1.5)
     for px in (x - 58, x + 58):
