@@ -345,13 +345,27 @@ void GameScreen::applyDropRule(DisplayObject& item, int n) {
     group = iner->childAs<Clip>(g->group);
     if (!group || group->currentFrame() != 1 || !inerOpen()) return;
   }
+  // Of the free slots the item overlaps, its own takes it, else the one it covers most (the
+  // first listed on a tie): an item let go between two slots lands where it was aimed.
+  Rect held = item.bounds();
+  auto covered = [&](const DisplayObject& slot) {
+    Rect b = slot.bounds();
+    double w = std::min(held.right(), b.right()) - std::max(held.x, b.x);
+    double h = std::min(held.bottom(), b.bottom()) - std::max(held.y, b.y);
+    return std::max(0.0, w) * std::max(0.0, h);
+  };
+  DisplayObject* taker = nullptr;
+  int takerNumber = 0;
   for (int k : g->items) {
     if (g->ownSlotOnly && k != n) continue;
     DisplayObject* slot = group->child("obj" + std::to_string(k));
     if (!slot || slot->visible || !item.overlaps(*slot)) continue;
+    if (!taker || (takerNumber != n && (k == n || covered(*slot) > covered(*taker)))) taker = slot, takerNumber = k;
+  }
+  if (taker) {
     consume();
-    slot->visible = true;
-    AppRoot::record(*this, "h" + std::to_string(k), true);
+    taker->visible = true;
+    AppRoot::record(*this, "h" + std::to_string(takerNumber), true);
   }
   if (!g->playFrom) return;
   for (int k : g->items)

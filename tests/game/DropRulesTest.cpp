@@ -193,6 +193,30 @@ TEST_F(GameFixture, OneItemFillsOneSlotEvenOverTwo) {
   EXPECT_FALSE(Gamevar::h(16));
 }
 
+// Let go over two free slots, an item lands in its own slot, else in the one it covers most.
+struct AimCase {
+  int item;
+  double towardObj16;  // 0: over obj15's centre, 1: over obj16's
+  const char* filled;
+};
+
+class AimedDrop : public GameFixture, public ::testing::WithParamInterface<AimCase> {};
+
+TEST_P(AimedDrop, AnItemOverTwoSlotsLandsWhereItWasAimed) {
+  const AimCase& c = GetParam();
+  play();
+  collect(c.item);
+  screen().gotoAndStop("pg7");
+  auto& hearts = clipOf(screen(), "hearts");
+  tob::Point a = centre(*hearts.child("obj15")), b = centre(*hearts.child("obj16"));
+  drop(c.item, tob::Point{a.x + (b.x - a.x) * c.towardObj16, a.y + (b.y - a.y) * c.towardObj16});
+  for (const char* slot : {"obj15", "obj16"}) EXPECT_EQ(hearts.child(slot)->visible, std::string(slot) == c.filled) << slot;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hearts, AimedDrop,
+                         ::testing::Values(AimCase{16, 0.3, "obj16"}, AimCase{15, 0.7, "obj15"},
+                                           AimCase{17, 0.3, "obj15"}, AimCase{17, 0.7, "obj16"}));
+
 TEST_F(GameFixture, LeavingAPlaceWithItsPanelOpenLetsDropsWorkAgain) {
   play();
   collect(49);
