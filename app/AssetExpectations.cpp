@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/SoundPlayer.h"
 #include "puzzles/PuzzleTable.h"
+#include "puzzles/SequencePuzzle.h"
 #include "puzzles/SwapPuzzle.h"
 #include "scene/TargetTable.h"
 #include "scene/TriggerClip.h"
@@ -270,6 +271,7 @@ void checkSigns(const Library& lib, Problems& out) {
         const std::vector<const char*>* needs = nullptr;
         if (const DialRow* d = PuzzleTable::dial(label)) needs = &d->needs;
         if (const SwapRow* r = PuzzleTable::swap(label)) needs = &r->needs;
+        if (label == SequencePuzzle::kSolvedFlag) needs = &SequencePuzzle::needs();
         if (!needs) {
           out.push_back(w + ": label '" + label + "' is no puzzle's solved flag");
           continue;

@@ -1,5 +1,6 @@
 #include "SequencePuzzle.h"
 
+#include "ConditionSign.h"
 #include "app/AppRoot.h"
 #include "engine/Runtime.h"
 #include "game/GameScreen.h"
@@ -7,6 +8,11 @@
 #include "state/Gamevar.h"
 
 namespace tob::game {
+
+const std::vector<const char*>& SequencePuzzle::needs() {
+  static const std::vector<const char*> flags{"Clue5_Saw"};
+  return flags;
+}
 
 void SequencePuzzle::onCreated() {
   addFrameScript(1, [this] {
@@ -17,6 +23,7 @@ void SequencePuzzle::onCreated() {
       gotoAndStop(lastFrame());
       return;
     }
+    ConditionSign::showOn(*this, kSolvedFlag, needs());
     for (int k : {1, 2})
       if (DisplayObject* b = child("mc" + std::to_string(k))) {
         if (auto* drum = dynamic_cast<Clip*>(b)) drum->gotoAndStop(1);
@@ -35,7 +42,11 @@ void SequencePuzzle::pressfunc(int button) {
   else
     counts = 1;
   runtime()->trace("counts :" + std::to_string(counts));
-  if (counts < 7 || !Gamevar::clue(5)) return;
+  if (counts < 7) return;
+  if (!Gamevar::clue(5)) {
+    if (auto* sign = childAs<ConditionSign>("sign")) sign->nudge();  // right, but the mural is unseen
+    return;
+  }
   runtime()->trace("success");
   Gamevar::win(11) = true;
   if (auto* screen = parent() ? dynamic_cast<GameScreen*>(parent()->parent()) : nullptr) screen->zoomsvar = false;

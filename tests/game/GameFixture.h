@@ -111,9 +111,9 @@ inline json gameLibrary() {
                         {"layers", json::array({json{{"items", json::array({at("hits", "Small", 0, 0, 1, 1)})}}})}};
   // A lock's sign: one frame per first needed flag, its marks dark on frame 1 and lit on frame 2.
   symbols["Mark"] = {{"frames", 2}, {"layers", json::array({json{{"items", json::array({json{{"art", "small"}}})}}})}};
-  json marks = json::array({at("m1", "Mark", 0, 0, 3, 3)});
+  json marks = json::array({at("m1", "Mark", 0, 0, 3, 4)});
   for (int k = 1; k <= 4; ++k) marks.push_back(at("m" + std::to_string(k), "Mark", 60.0 * k, 0, 2, 2));
-  symbols["Sign"] = {{"class", "ConditionSign"}, {"frames", 3}, {"labels", {{"clickNum3_Corrected", 2}, {"win13click", 3}}},
+  symbols["Sign"] = {{"class", "ConditionSign"}, {"frames", 4}, {"labels", {{"clickNum3_Corrected", 2}, {"win13click", 3}, {"win11click", 4}}},
                      {"layers", json::array({json{{"items", marks}}})}};
   json dials = json::array({at("exitbtn", "Small", 700, 0, 2, 3), at("sign", "Sign", 100, 40, 2, 2)});
   for (int k = 1; k <= 4; ++k) dials.push_back(at("dd" + std::to_string(k), "Dial", 100.0 * k, 200, 2, 2));
@@ -152,7 +152,8 @@ inline json gameLibrary() {
   symbols["Panel13"]["layers"][0]["items"][1]["symbol"] = "Slide13";
   symbols["Panel13"]["layers"][0]["items"].push_back(at("sign", "Sign", 100, 400, 2, 2));
   symbols["Sequence"] = {{"class", "SequencePuzzle"}, {"frames", 15},
-                         {"layers", json::array({json{{"items", json::array({at("mc1", "Small", 0, 0, 1, 1), at("mc2", "Small", 100, 0, 1, 1)})}}})}};
+                         {"layers", json::array({json{{"items", json::array({at("mc1", "Small", 0, 0, 1, 1), at("mc2", "Small", 100, 0, 1, 1),
+                                                                                      at("sign", "Sign", 200, 0, 1, 1)})}}})}};
   symbols["DrumPair"] = {{"layers", json::array({json{{"items", json::array({at("seq", "Sequence", 0, 0, 1, 1)})}}})}};
   auto trigger = [&](const std::string& flag, int frames) {
     return json{{"class", "TriggerClip"}, {"frames", frames}, {"params", {{"flag", flag}}},

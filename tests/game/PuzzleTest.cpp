@@ -194,9 +194,14 @@ TEST_F(GameFixture, SequenceNeedsTheWholeOrderAndItsClue) {
   auto press = [&](std::initializer_list<int> buttons) {
     for (int b : buttons) tap(*seq.child("mc" + std::to_string(b)));
   };
+  auto& mark = clipOf(clipOf(seq, "sign"), "m1");
+  EXPECT_EQ(mark.currentFrame(), 1);  // the mural is not seen yet
   press({2, 1, 2, 1, 1, 2});
   EXPECT_EQ(seq.counts, 7);
   EXPECT_FALSE(Gamevar::win(11));  // clue not seen yet
+  rt->advance(200);
+  EXPECT_GT(mark.scaleX, 1.2);  // right, but waiting: the dark mark swells
+  rt->advance(400);
   press({2});
   EXPECT_EQ(seq.counts, 1);  // no seventh step
   Gamevar::clue(5) = true;

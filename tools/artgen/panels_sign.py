@@ -32,6 +32,7 @@ SIGNS = [
     ("win12click", [12], ["SignTap"]),
     ("win13click", [], ["SignClue_10"]),
     ("win15click", [], ["SignClue_13"]),
+    ("win11click", [], ["SignMural"]),
 ]
 
 
@@ -206,6 +207,17 @@ def box(lit):
     return draw
 
 
+def mural(lit):
+    """the painted row of drums on the square's hut wall, as a little framed picture"""
+    def draw(s):
+        s.path(rrect_d(-13, -10, 26, 20, 2), "#f4e4c0" if lit else "#8a7a5e", stroke=ink(lit), sw=1)
+        red, pale = ("#c2553a", "#5ab4b0") if lit else ("#5a3a2a", "#4a5a58")
+        for x, big in ((-8, True), (-3, False), (2, True), (7.5, False)):
+            h = 12 if big else 7
+            s.path(f"M{f(x - 2.2)} {f(7 - h)}H{f(x + 2.2)}L{f(x + 1.6)} 7H{f(x - 1.6)}Z", red if big else pale, stroke=ink(lit), sw=0.6)
+    return draw
+
+
 def source_frame(s):
     """an ivory card behind the picture of an item whose drawing carries a lock's answer"""
     s.path(rrect_d(-R + 1, -R + 2, 2 * R, 2 * R, 7), DARK, 0.4)
@@ -235,7 +247,8 @@ def build(lib):
     for lit in (False, True):
         lib.piece(f"sign_socket_{'on' if lit else 'off'}", ART, ART, half, half, socket(lit), hit="none")
     icons = {"Lantern": lantern, "Gong": gong, "Torch": torch, "Bell": bell, "Tap": tap, "Chest": chest,
-             "Shrine": shrine, "Tortoise": tortoise, "Pond": pond, "Mask": mask, "Seat": seat, "Box": box}
+             "Shrine": shrine, "Tortoise": tortoise, "Pond": pond, "Mask": mask, "Seat": seat, "Box": box,
+             "Mural": mural}
     for name, draw in icons.items():
         arts = [lib.piece(f"sign_{name.lower()}_{st}", 40, 40, 20, 20, draw(st == "on"), hit="none") for st in ("off", "on")]
         lib.symbol(f"Sign{name}", 2, [
