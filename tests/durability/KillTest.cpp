@@ -131,8 +131,20 @@ TEST(Durability, EveryWriteBeforeAKillIsInTheStore) {
   ASSERT_TRUE(fs::exists(script));
   ASSERT_TRUE(fs::exists(finisher)) << "run python3 tools/walkthrough.py";
   fs::path base = fs::temp_directory_path() / ("tob-kill-" + std::to_string(getpid()));
+  // The kills are spread over the time one whole unkilled run takes on this machine now, so that
+  // most land during play however fast or busy the machine is.
+  fs::path timing = base / "timing";
+  fs::remove_all(timing);
+  fs::create_directories(timing);
+  auto started = std::chrono::steady_clock::now();
+  pid_t timed = startGame(script, timing, (timing / "tobrisen.db").string(), (timing / "writes.log").string(), timing / "run.txt");
+  ASSERT_GE(timed, 0);
+  int timedStatus = 0;
+  waitpid(timed, &timedStatus, 0);
+  ASSERT_TRUE(WIFEXITED(timedStatus) && WEXITSTATUS(timedStatus) == 0) << messages(timing / "run.txt");
+  auto wholeRun = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
   std::mt19937 rng(20261223);
-  std::uniform_int_distribution<int> when(20, 450);
+  std::uniform_int_distribution<int> when(20, std::max(60, int(wholeRun * 9 / 10)));
   int midPlay = 0, finished = 0;
   for (int round = 0; round < kills; ++round) {
     fs::path dir = base / std::to_string(round);
