@@ -169,7 +169,16 @@ def drum_parts(lib):
     s.ellipse(ox, top, ew + 2, eh + 2, "#5a2418")
     for (px, py) in ((ox + ew * 0.7, top + h * 0.3), (ox + ew * 0.62, top + h * 0.78)):
         s.path(f"M{f(px)} {f(py)}h14l4 -8M{f(px + 14)} {f(py)}l4 6", stroke="#4a2410", sw=4)
-    dashed(s, f"M{f(ox + ew * 0.7 + 16)} {f(top + h * 0.1)}L{f(ox + ew * 0.62 + 18)} {f(top + h * 0.98)}", "#fff0c8", 3, 6, 5, 0.8)
+    # the stick's outline on its rest, ball up, as every missing thing in the game is drawn
+    (x0, y0), (x1, y1) = (ox + ew * 0.7 + 16, top + h * 0.1), (ox + ew * 0.62 + 18, top + h * 0.98)
+    ux, uy = (x1 - x0) / math.hypot(x1 - x0, y1 - y0), (y1 - y0) / math.hypot(x1 - x0, y1 - y0)
+    br, hw = 10, 3.6                       # the ball's radius, half the shaft's width
+    bx, by = x0 - ux * br, y0 - uy * br    # the ball's centre, above the shaft's top
+    ball = [(bx + br * math.cos(a * math.pi / 12), by + br * math.sin(a * math.pi / 12)) for a in range(25)]
+    dashed(s, "M" + "L".join(f"{f(px)} {f(py)}" for px, py in ball), "#fff0c8", 2.4, 5, 4, 0.85)
+    for side in (-1, 1):
+        nx, ny = -uy * hw * side, ux * hw * side
+        dashed(s, f"M{f(x0 + nx)} {f(y0 + ny)}L{f(x1 + nx)} {f(y1 + ny)}", "#fff0c8", 2.4, 6, 5, 0.85)
     bodyart = lib.add("pg4_drum_body", s, ox, oy)
     # the hollow under the skin
     s = SVG(w + 4, eh * 2 + 4)
