@@ -18,6 +18,7 @@
 #include "puzzles/SwapPuzzle.h"
 #include "puzzles/ZoomPanel.h"
 #include "scene/TriggerClip.h"
+#include "scene/FlagLook.h"
 #include "scene/InvisibleHitArea.h"
 #include "scene/MainGate.h"
 #include "scene/PickupItem.h"
@@ -45,6 +46,7 @@ void registerGameClasses(ClassRegistry& classes) {
   classes.add<PlacementGroup>("PapersBoard");
   classes.add<InvisibleHitArea>("InvisibleHitArea");
   classes.add<VariantClip>("VariantClip");
+  classes.add<FlagLook>("FlagLook");
   classes.add<TriggerClip>("TriggerClip");
   classes.add<InspectionWindow>("InspectionWindow");
   classes.add<PuzzleHotspot>("PuzzleHotspot");

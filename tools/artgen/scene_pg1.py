@@ -27,7 +27,13 @@ HITS = {
 
 def pg1(lib):
     lib.piece("pg1_bg", 800, 480, 0, 0, sq.background)
-    items = [place(art="pg1_bg")]
+    # the fountain's water and jets, full until its tiles are solved in the close-up
+    fx, fy = sq.FOUNTAIN
+    wx, wy = fx - 86, fy - 132
+    lib.piece("pg1_fountain_water", 172, 122, 0, 0, sq.fountain_water, at=(wx, wy), hit="none")
+    lib.symbol("pg1_FountainWater", 2, [("water", [place(art="pg1_fountain_water", x=wx, y=wy, frm=1, to=1)])], cls="FlagLook")
+    items = [place(art="pg1_bg"),
+             place(symbol="pg1_FountainWater", name="fountainwater", params={"flag": "clickNum13_Corrected"})]
     targets.make_shared(lib)
     items += targets.build(lib)
     items += [

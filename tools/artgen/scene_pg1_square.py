@@ -336,22 +336,34 @@ def fountain(s):
     carve_dots(s, x - 66, x + 66, y - 8, 9, 2.4, "#7d6c56", 0.8)
     s.path(f"M{x - 80} {y - 18}Q{x} {y + 6} {x + 80} {y - 18}", stroke="#a8967a", sw=1.5)
     s.ellipse(x, y - 30, 80, 18, "#e8dcc0", stroke="#a8967a", sw=1.5)
-    s.ellipse(x, y - 30, 70, 13, s.lin([(0, "#6ac4d0"), (100, "#2f8a9a")]))
-    s.path(f"M{x - 50} {y - 32}Q{x - 30} {y - 36} {x - 10} {y - 32}M{x + 14} {y - 26}Q{x + 34} {y - 30} {x + 54} {y - 26}", stroke="#cff4f4", sw=1.5)
-    # pedestal and the carved fish spouting water
+    # the basin drained: damp stone and a puddle; the water and the jets are the fountain's own
+    # clip (fountain_water), full until the fountain's tiles are solved
+    s.ellipse(x, y - 30, 70, 13, s.lin([(0, "#8e8068"), (100, "#5e523f")]))
+    s.ellipse(x + 6, y - 26, 40, 6, "#4e8a90", 0.55)
+    fountain_pedestal(s, x, y)
+    stone_fish(s, x, y - 98, 54)
+
+
+def fountain_pedestal(s, x, y):
     s.path(f"M{x - 12} {y - 28}L{x - 8} {y - 46}L{x + 8} {y - 46}L{x + 12} {y - 28}Z", s.lin([(0, "#a8967a"), (100, "#e2d6bc")], 0, 0, 100, 0))
     s.ellipse(x, y - 46, 14, 4, "#c8b898")
+
+
+def fountain_water(s):
+    """the basin's water round the pedestal and the jets from the fish's mouth (stage coordinates)"""
+    x, y = FOUNTAIN
+    s.ellipse(x, y - 30, 70, 13, s.lin([(0, "#6ac4d0"), (100, "#2f8a9a")]))
+    s.path(f"M{x - 50} {y - 32}Q{x - 30} {y - 36} {x - 10} {y - 32}M{x + 14} {y - 26}Q{x + 34} {y - 30} {x + 54} {y - 26}", stroke="#cff4f4", sw=1.5)
+    fountain_pedestal(s, x, y)
     s.ellipse(x, y - 29, 16, 4, "#2f8a9a", 0.6)
     fy = y - 98
-    stone_fish(s, x, fy, 54)
-    # water from its mouth
     for sx in (-1, 1):
         s.path(f"M{x} {fy}Q{x + sx * 30} {fy - 30} {x + sx * 50} {y - 32}", stroke="#bfeef4", sw=3)
         s.path(f"M{x} {fy}Q{x + sx * 30} {fy - 30} {x + sx * 50} {y - 32}", stroke="#ffffff", sw=1)
         s.ellipse(x + sx * 50, y - 31, 8, 2.5, "#ffffff", 0.7)
     s.path(f"M{x} {fy}V{fy - 14}", stroke="#bfeef4", sw=3)
     s.circle(x, fy - 15, 3, "#ffffff", 0.8)
-    # lily pad and flower
+    # lily pad and flower, afloat
     s.path(f"M{x + 40} {y - 28}l12 -2a12 5 0 1 1 -6 5z", "#4e9a48", stroke="#2f6b3a", sw=1)
     flower(s, x + 44, y - 30, 5, "#f2a0c0")
 
