@@ -163,6 +163,7 @@ bool Clip::runChildrenPending(std::uint64_t serial, DisplayObject* parentThen) {
 void Clip::runScripts(int frame) {
   auto it = scripts_.find(frame);
   if (it == scripts_.end()) return;
+  if (Runtime* rt = runtime()) rt->noteScriptRan();
   auto fns = it->second;  // a script may add scripts
   std::uint64_t serial = serial_;
   DisplayObject* parentThen = parent();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "ClassRegistry.h"
 #include "Clip.h"
@@ -65,6 +66,10 @@ class Runtime {
   bool showsMotion() const;
   // When the next timer that may change the picture (after, every, not everyUnseen) is due.
   std::optional<std::int64_t> nextTimer() const { return scheduler_.nextSeenDue(); }
+  // A frame script ran (in any clip, seen or hidden: it may change what is seen) since the last
+  // call; clips call noteScriptRan.
+  bool takeScriptsRan() { return std::exchange(scriptsRan_, false); }
+  void noteScriptRan() { scriptsRan_ = true; }
 
   // Timer and tween helpers on the runtime's clock.
   TimerId after(std::int64_t ms, DisplayObject& owner, std::function<void()> fn) {
@@ -98,6 +103,7 @@ class Runtime {
   std::int64_t now_ = 0;
   std::int64_t tickIndex_ = 1;
   int generated_ = 0;
+  bool scriptsRan_ = false;
 };
 
 }  // namespace tob

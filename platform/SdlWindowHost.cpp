@@ -124,7 +124,7 @@ void SdlWindowHost::advanceClock(std::optional<std::int64_t> end) {
   std::optional<std::int64_t> timer = runtime_.nextTimer();  // a hidden clip's ticks draw nothing
   bool moving = runtime_.showsMotion();
   runtime_.advance(elapsed);
-  if (moving || (timer && *timer <= runtime_.now())) dirty_ = true;
+  if (runtime_.takeScriptsRan() || moving || (timer && *timer <= runtime_.now())) dirty_ = true;
 }
 
 Point SdlWindowHost::windowToStage(int x, int y) const {

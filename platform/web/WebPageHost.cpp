@@ -64,7 +64,7 @@ void WebPageHost::step() {
     std::optional<std::int64_t> timer = runtime_.nextTimer();  // a hidden clip's ticks draw nothing
     bool moving = runtime_.showsMotion();
     runtime_.advance(elapsed);
-    if (moving || (timer && *timer <= runtime_.now())) dirty_ = true;
+    if (runtime_.takeScriptsRan() || moving || (timer && *timer <= runtime_.now())) dirty_ = true;
   }
   if (backgroundWork_ && backgroundWork_()) dirty_ = true;
   pumpEvents();

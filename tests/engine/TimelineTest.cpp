@@ -287,6 +287,14 @@ TEST_F(TimelineTest, AHiddenPlayingClipNeedsTicksButNoNewPicture) {
   EXPECT_TRUE(rt().animating());
   EXPECT_FALSE(rt().showsMotion());
   EXPECT_EQ(rt().nextDue(), std::optional<std::int64_t>(33));
+  // A frame script in the hidden clip may still change what is seen: the host is told.
+  rt().takeScriptsRan();
+  host->gotoAndStop(1);
+  host->addFrameScript(2, [] {});
+  host->play();
+  rt().advance(33);
+  EXPECT_TRUE(rt().takeScriptsRan());
+  EXPECT_FALSE(rt().takeScriptsRan());
 }
 
 TEST_F(TimelineTest, IdleStageNeedsTheClockOnlyForTimers) {
