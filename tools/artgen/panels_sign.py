@@ -186,12 +186,18 @@ def mask(lit):
 
 
 def seat(lit):
-    """the drum chief's seat: a carved stool on a drum"""
+    """the drum chief's seat as the drum circle shows it: a curved seat, a zigzag band, a footed
+    base with gold studs (not a drum: players took the old drum-shaped icon for a drum code)"""
     def draw(s):
         wood = s.lin([(0, "#e0a060"), (100, "#7a431f")]) if lit else s.lin([(0, "#8a6a4a"), (100, "#3e2614")])
-        s.path("M-13 -9Q0 -14 13 -9L11 -5Q0 -9 -11 -5Z", wood, stroke=ink(lit), sw=1)
-        s.path("M-7 -6L-9 12H9L7 -6Z", wood, stroke=ink(lit), sw=1)
-        s.path("M-8 1H8M-8.6 6H8.6", stroke="#c2553a" if lit else "#5a3a2a", sw=1.6)
+        stud = GOLD[0] if lit else "#8a7a5a"
+        s.path("M-15 -11Q0 -4 15 -11L13.5 -5.5Q0 0.5 -13.5 -5.5Z", wood, stroke=ink(lit), sw=1)
+        s.path("M-13 -8.5Q0 -2.5 13 -8.5", stroke="#c2553a" if lit else "#5a3a2a", sw=1.2)
+        s.path("M-10 -3.5H10L8.5 5H-8.5Z", wood, stroke=ink(lit), sw=1)
+        s.path("M-8 1L-5 -1.5L-2 1L1 -1.5L4 1L7 -1.5", stroke=stud, sw=1)
+        s.path(rrect_d(-13, 5, 26, 6.5, 1.5), wood, stroke=ink(lit), sw=1)
+        for x in (-7.5, -2.5, 2.5, 7.5):
+            s.circle(x, 8.2, 1.4, stud)
     return draw
 
 
