@@ -214,13 +214,14 @@ def box(lit):
 
 
 def mural(lit):
-    """the painted row of drums on the square's hut wall, as a little framed picture"""
+    """the painted row of drums on the square's hut wall: big, small, big, as a bold framed picture"""
     def draw(s):
-        s.path(rrect_d(-13, -10, 26, 20, 2), "#f4e4c0" if lit else "#8a7a5e", stroke=ink(lit), sw=1)
-        red, pale = ("#c2553a", "#5ab4b0") if lit else ("#5a3a2a", "#4a5a58")
-        for x, big in ((-8, True), (-3, False), (2, True), (7.5, False)):
-            h = 12 if big else 7
-            s.path(f"M{f(x - 2.2)} {f(7 - h)}H{f(x + 2.2)}L{f(x + 1.6)} 7H{f(x - 1.6)}Z", red if big else pale, stroke=ink(lit), sw=0.6)
+        s.path(rrect_d(-14, -11, 28, 22, 2.5), "#f4e4c0" if lit else "#8a7a5e", stroke=ink(lit), sw=1.2)
+        red, pale = ("#c2553a", "#3a9a96") if lit else ("#4a2e22", "#34484a")
+        for x, big in ((-8, True), (0, False), (8, True)):
+            w, h = (3.4, 15) if big else (2.6, 8)
+            s.path(f"M{f(x - w)} {f(8 - h)}H{f(x + w)}L{f(x + w * 0.7)} 8H{f(x - w * 0.7)}Z", red if big else pale, stroke=ink(lit), sw=0.8)
+            s.path(f"M{f(x - w)} {f(8 - h)}H{f(x + w)}", stroke="#f6e4b8" if lit else "#6a5a48", sw=1.2)
     return draw
 
 

@@ -204,7 +204,7 @@ def drum_pair(lib, spark):
         ("front", [art(front, cx, dy, frm=2, scale=1.0, keys=fkeys)]),
         ("sparks", sparkles(spark, ((cx - 50, dy - 14, 9), (cx + 52, dy - 4, 10), (cx + 8, dy - 34, 11)), n, 0.8)),
         # the lock's sign on the bench's front: the mural to look at closely, lit once seen
-        ("sign", [sym("LockSign", 530, 420, name="sign", frm=1, to=1, scale=0.7)]),
+        ("sign", [sym("LockSign", 532, 419, name="sign", frm=1, to=1, scale=0.85)]),
     ], cls="SequencePuzzle")
     return lib.symbol("pg4_DrumPair", 1, [("puzzle", [sym(seq, name="seq")])])
 
