@@ -114,6 +114,12 @@ void SdlCanvas::drawQuad(SDL_Texture* t, const Matrix& m, const Rect& local, uns
   if (!v.empty()) SDL_RenderGeometry(renderer_, t, v.data(), int(v.size()), nullptr, 0);
 }
 
+const std::string* SdlCanvas::nearestHeld(const ArtDef& art, int w, bool inBand, int* madeW, int* madeH) {
+  const std::string* key = nullptr;
+  while ((key = sizes_.nearest(art, w, inBand, madeW, madeH)) && !art_.find(*key)) sizes_.forget(art, *key);
+  return key;
+}
+
 void SdlCanvas::drawArt(const ArtDef& art, const Matrix& m, double alpha, const Glow* glow) {
   if (svg_.failed(art) || art.w <= 0 || art.h <= 0) return;
   Matrix out = view_.stageToOutput() * m;
@@ -130,23 +136,15 @@ void SdlCanvas::drawArt(const ArtDef& art, const Matrix& m, double alpha, const 
   if (sizes_.changing(art, key) && !art_.find(key)) {
     // The size keeps changing: the nearest raster made, else one on the coarse ladder.
     int w = 0, h = 0;
-    bool near = false;
-    while (const std::string* nearKey = sizes_.nearest(art, pw, true, &w, &h)) {
-      if (art_.find(*nearKey)) {
-        pw = w, ph = h, key = *nearKey, near = true;
-        break;
-      }
-      sizes_.forget(art, *nearKey);
-    }
-    if (!near) rasterSize(RasterSizes::coarseScale(shown));
+    if (const std::string* near = nearestHeld(art, pw, true, &w, &h)) pw = w, ph = h, key = *near;
+    else rasterSize(RasterSizes::coarseScale(shown));
   }
   if (background_ && !art_.find(key) && !MemoryImages::isMemory(art.file) && !background_->failed(key)) {
     // In the window this raster is made on the worker; meanwhile the picture is drawn from
     // another size it has, or, shown for the first time, big or past this frame's budget for
     // rasterising, from a draft made now.
     int w = 0, h = 0;
-    const std::string* other = nullptr;
-    while ((other = sizes_.nearest(art, pw, false, &w, &h)) && !art_.find(*other)) sizes_.forget(art, *other);
+    const std::string* other = nearestHeld(art, pw, false, &w, &h);
     bool draft = double(pw) * ph > kDraftAbovePixels || rasterTicks_ > kRasterBudgetMs * SDL_GetPerformanceFrequency() / 1000;
     const std::string* svg = other || draft ? svg_.text(art) : nullptr;
     if (svg) {

@@ -82,6 +82,8 @@ class SdlCanvas : public Canvas {
   SvgRasterizer svg_;
   std::shared_ptr<FontCache> fonts_;
   TextureCache art_{kArtCacheBytes}, text_{kTextCacheBytes};
+  // RasterSizes::nearest among the rasters still in the texture cache (the others are forgotten).
+  const std::string* nearestHeld(const ArtDef& art, int w, bool inBand, int* madeW, int* madeH);
   QuadTriangles triangles_;
   RasterSizes sizes_;
   std::uint64_t rasterTicks_ = 0;  // spent rasterising in this frame (performance counter)

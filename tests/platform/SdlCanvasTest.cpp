@@ -24,7 +24,23 @@ class SdlCanvasTest : public tobtest::PlatformFixture {
     canvas_.reset();
     PlatformFixture::TearDown();
   }
+  // Puts the canvas in the window's mode (new rasters on a worker), counting finished rasters.
+  void rasterInBackground(HeadlessCanvas& c) {
+    c.canvas().rasterInBackground([this] {
+      std::lock_guard<std::mutex> lock(mutex_);
+      ++made_;
+      done_.notify_all();
+    });
+  }
+  // Waits (at most 30 s) until the worker has finished `n` rasters.
+  bool madeBackground(int n) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return done_.wait_for(lock, std::chrono::seconds(30), [&] { return made_ == n; });
+  }
   std::unique_ptr<HeadlessCanvas> canvas_;
+  std::mutex mutex_;
+  std::condition_variable done_;
+  int made_ = 0;
 };
 
 struct OutputCase {
@@ -194,22 +210,12 @@ TEST_F(SdlCanvasTest, ABigShearedPictureIsDrawnWhole) {
 // drawn from a quarter-size draft, and from its whole raster once the worker is done.
 TEST_F(SdlCanvasTest, InTheBackgroundABigPictureIsDraftedUntilItsRasterIsMade) {
   HeadlessCanvas& c = canvas(1920, 1080);
-  std::mutex mutex;
-  std::condition_variable done;
-  int made = 0;
-  c.canvas().rasterInBackground([&] {
-    std::lock_guard<std::mutex> lock(mutex);
-    ++made;
-    done.notify_all();
-  });
+  rasterInBackground(c);
   auto halves = addArt("halves", 400, 240);
   halves->scaleX = halves->scaleY = 4;  // 400 units at 2.4 pixels each: a 1000-pixel raster
   Renderer::render(*stage_, c, 0x000000);
   EXPECT_EQ(c.canvas().artTextures().bytes(), std::size_t(250 * 250 * 4));
-  {
-    std::unique_lock<std::mutex> lock(mutex);
-    ASSERT_TRUE(done.wait_for(lock, std::chrono::seconds(30), [&] { return made == 1; }));
-  }
+  ASSERT_TRUE(madeBackground(1));
   Renderer::render(*stage_, c, 0x000000);
   EXPECT_EQ(c.canvas().artTextures().bytes(), std::size_t(250 * 250 * 4 + 1000 * 1000 * 4));
   EXPECT_TRUE(isRed(c.pixel(int(330 * 2.4), int(240 * 2.25))));
@@ -219,24 +225,14 @@ TEST_F(SdlCanvasTest, InTheBackgroundABigPictureIsDraftedUntilItsRasterIsMade) {
 // A glow is blurred on the worker too: the art shows at once, its glow from the frame after.
 TEST_F(SdlCanvasTest, InTheBackgroundAGlowFollowsOnceItIsMade) {
   HeadlessCanvas& c = canvas(800, 480);
-  std::mutex mutex;
-  std::condition_variable done;
-  int made = 0;
-  c.canvas().rasterInBackground([&] {
-    std::lock_guard<std::mutex> lock(mutex);
-    ++made;
-    done.notify_all();
-  });
+  rasterInBackground(c);
   auto dot = addArt("dot", 200, 240);
   dot->glow = Glow{0x00ff00, 1, 8, 2, false};
   auto green = [](std::uint32_t p) { return int((p >> 8) & 0xff); };
   Renderer::render(*stage_, c, 0x000000);
   EXPECT_TRUE(isRed(c.pixel(200, 240)));
   EXPECT_TRUE(isBlack(c.pixel(200 + 42, 240)));
-  {
-    std::unique_lock<std::mutex> lock(mutex);
-    ASSERT_TRUE(done.wait_for(lock, std::chrono::seconds(30), [&] { return made == 1; }));
-  }
+  ASSERT_TRUE(madeBackground(1));
   Renderer::render(*stage_, c, 0x000000);
   EXPECT_GT(green(c.pixel(200 + 42, 240)), 60);
   EXPECT_TRUE(isRed(c.pixel(200, 240)));
