@@ -7,8 +7,9 @@ namespace tob {
 
 class SdlSystem {
  public:
-  // `video` starts the video subsystem (a window); headless runs leave it off. Throws
-  // std::runtime_error when SDL or SDL_ttf cannot start.
+  // `video` starts the video subsystem (a window); headless runs leave it off. Throws NoDisplay
+  // when `video` is asked for and there is no display (SDL_VIDEODRIVER=offscreen or dummy asks
+  // for a virtual one by name), std::runtime_error when SDL or SDL_ttf cannot start.
   explicit SdlSystem(bool video);
   ~SdlSystem();
   SdlSystem(const SdlSystem&) = delete;

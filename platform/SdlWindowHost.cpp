@@ -3,13 +3,26 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <stdexcept>
 
 #include <SDL_image.h>
 
 #include "engine/Renderer.h"
+#include "platform/NoDisplay.h"
+#include "platform/WindowPlacement.h"
 
 namespace tob {
+
+namespace {
+
+// SDL's offscreen and dummy drivers have no screen to keep a window on.
+bool realDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+}  // namespace
 
 SdlWindowHost::SdlWindowHost(Runtime& runtime, const Library& library, Options options)
     : runtime_(runtime), library_(library) {
@@ -17,9 +30,25 @@ SdlWindowHost::SdlWindowHost(Runtime& runtime, const Library& library, Options o
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   int w = options.width > 0 ? options.width : 800, h = options.height > 0 ? options.height : 480;
-  window_ = SDL_CreateWindow("Tobrisen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-  if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  SDL_Rect usable;
+  if (realDisplay() && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    WindowPlacement::Rect area{usable.x, usable.y, usable.w, usable.h};
+    if (options.fitDisplay) {
+      auto fit = WindowPlacement::defaultSize(area, library.stage().width, library.stage().height);
+      w = fit.w;
+      h = fit.h;
+    }
+    auto placed = WindowPlacement::onScreen(area, w, h);
+    x = placed.x;
+    y = placed.y;
+    w = placed.w;
+    h = placed.h;
+  }
+  window_ = SDL_CreateWindow("Tobrisen", x, y, w, h, flags);
+  if (!window_) throw NoDisplay(std::string("cannot open the window (") + SDL_GetError() + ")");
   SDL_SetWindowMinimumSize(window_, 160, 96);
+  if (!options.icon.empty()) setIcon(options.icon);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
@@ -37,6 +66,35 @@ SdlWindowHost::SdlWindowHost(Runtime& runtime, const Library& library, Options o
   if (arrow_) SDL_SetCursor(arrow_);
   SDL_DisableScreenSaver();
   SDL_StopTextInput();  // no keyboard typing here, and no input method popping up
+}
+
+void SdlWindowHost::setIcon(const std::string& path) {
+  SDL_Surface* icon = IMG_Load(path.c_str());
+  if (!icon) {
+    runtime_.trace("window: no icon: cannot read " + path + " (" + IMG_GetError() + ")");
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+// The window manager's frame is known only once the window is shown: a window that then pokes
+// out of the usable area, title bar first, is made smaller and moved back in.
+void SdlWindowHost::keepOnScreen() {
+  int display = SDL_GetWindowDisplayIndex(window_);
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  WindowPlacement::Frame frame;
+  if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &w, &h);
+  bool inside = x - frame.left >= usable.x && y - frame.top >= usable.y &&
+                x + w + frame.right <= usable.x + usable.w && y + h + frame.bottom <= usable.y + usable.h;
+  if (inside) return;
+  auto placed = WindowPlacement::onScreen({usable.x, usable.y, usable.w, usable.h}, w, h, frame);
+  SDL_SetWindowSize(window_, placed.w, placed.h);
+  SDL_SetWindowPosition(window_, placed.x, placed.y);
 }
 
 SdlWindowHost::~SdlWindowHost() {
@@ -161,7 +219,12 @@ void SdlWindowHost::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_EXPOSED: hidden_ = false; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          hidden_ = false;
+          // The frame is there once the window is first shown.
+          if (!placed_ && !fullscreen() && realDisplay()) keepOnScreen();
+          placed_ = true;
+          break;
         default: break;
       }
       dirty_ = true;

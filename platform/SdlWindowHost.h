@@ -29,13 +29,17 @@ class SdlWindowHost {
     bool fullscreen = false;  // desktop fullscreen (F11 toggles)
     int width = 800, height = 480;  // window size in windowed mode
     std::string frameTimes;  // when set, every frame's times go to this file (FrameTimeLog)
+    bool fitDisplay = false;  // ignore width and height: size the window to the display
+    std::string icon;        // the window's icon, a PNG; none when empty
   };
   // The longest time one step of `run` moves the clock: after a stall (a suspended machine, a
   // debugger) the game does not race through the missed time.
   static constexpr std::int64_t kMaxStepMs = 1000;
 
   // Opens the window titled "Tobrisen" and its renderer (vsync, or software when there is no
-  // accelerated one). Throws std::runtime_error when there is no window.
+  // accelerated one). On a real display the window, its frame included, is kept on the screen
+  // (WindowPlacement); on SDL's virtual drivers it has exactly the size asked. Throws NoDisplay
+  // when there is no window, std::runtime_error when nothing can draw in it.
   SdlWindowHost(Runtime& runtime, const Library& library, Options options);
   ~SdlWindowHost();
   SdlWindowHost(const SdlWindowHost&) = delete;
@@ -80,6 +84,8 @@ class SdlWindowHost {
   void updateCursor();
   Point windowToStage(int x, int y) const;
   void finish();
+  void setIcon(const std::string& path);
+  void keepOnScreen();
 
   Runtime& runtime_;
   const Library& library_;
@@ -96,6 +102,7 @@ class SdlWindowHost {
   std::unique_ptr<FrameTimeLog> frameTimes_;
   std::uint64_t renderUs_ = 0, drawUs_ = 0;  // the last frame's drawing, for frameTimes_
   bool dirty_ = true, quit_ = false, finished_ = false, hidden_ = false;
+  bool placed_ = false;  // kept on the screen once its frame was known
 };
 
 }  // namespace tob

@@ -1,92 +1,117 @@
 #include "Options.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
 namespace tob {
 
-const char* Options::usage() {
-  return "Usage: tobrisen [options]\n"
-         "  --windowed          start in a window (default)\n"
-         "  --fullscreen        start full screen (F11 toggles)\n"
-         "  --headless          no window: run on the virtual clock at full speed\n"
-         "  --script FILE       play a driver script (headless, or replayed in a window)\n"
-         "  --out DIR           folder for the script's screenshots and dumps (default .)\n"
-         "  --seed N            make every random draw repeatable\n"
-         "  --store PATH        the save file (default: the per-user data folder)\n"
-         "  --write-log FILE    also append every store write to FILE (for durability tests)\n"
-         "  --frame-times FILE  in a window, write each frame's drawing and loop times to FILE\n"
-         "  --assets DIR        the asset folder\n"
-         "  --size WxH          window size, or screenshot size headless (default 800x480)\n"
-         "  --ads none|house    the advertising service: our own (house, default) or none\n"
-         "  --feed-url URL      the more-games feed (default: the build setting)\n"
-         "  --check-assets      load every asset, report missing references, exit\n"
-         "  --version           print the version\n"
-         "  --help              this text\n";
+namespace {
+
+std::string parseSeed(Options& o, const std::string& v) {
+  try {
+    std::size_t used = 0;
+    o.seed = std::stoull(v, &used);
+    if (used != v.size()) throw std::invalid_argument(v);
+  } catch (const std::exception&) {
+    return "--seed needs a whole number, not '" + v + "'";
+  }
+  return "";
+}
+
+std::string parseSize(Options& o, const std::string& v) {
+  int w = 0, h = 0;
+  char tail = 0;
+  if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192)
+    return "--size needs WxH, for example 1920x1080, not '" + v + "'";
+  o.width = w;
+  o.height = h;
+  o.sizeGiven = true;
+  return "";
+}
+
+std::string parseAds(Options& o, const std::string& v) {
+  if (v != "none" && v != "house") return "--ads takes none or house, not '" + v + "'";
+  o.ads = v;
+  return "";
+}
+
+// A switch that sets a field to `to`.
+Options::Flag::Apply set(bool Options::*field, bool to) {
+  return [field, to](Options& o, const std::string&) {
+    o.*field = to;
+    return std::string();
+  };
+}
+
+// A flag whose value is kept as it is.
+Options::Flag::Apply text(std::string Options::*field) {
+  return [field](Options& o, const std::string& v) {
+    o.*field = v;
+    return std::string();
+  };
+}
+
+}  // namespace
+
+const std::vector<Options::Flag>& Options::flags() {
+  static const std::vector<Flag> table = {
+      {"--windowed", "", "", "start in a window (default)", set(&Options::fullscreen, false)},
+      {"--fullscreen", "", "", "start full screen (F11 toggles)", set(&Options::fullscreen, true)},
+      {"--size", "", "WxH", "window size (default: fits the display), or screenshot size headless (800x480)",
+       parseSize},
+      {"--headless", "", "", "no window: run on the virtual clock at full speed", set(&Options::headless, true)},
+      {"--script", "", "FILE", "play a driver script (headless, or replayed in a window)", text(&Options::script)},
+      {"--out", "", "DIR", "folder for the script's screenshots and dumps (default .)", text(&Options::out)},
+      {"--seed", "", "N", "make every random draw repeatable", parseSeed},
+      {"--store", "", "PATH", "the save file (default: the per-user data folder)", text(&Options::store)},
+      {"--write-log", "", "FILE", "also append every store write to FILE (for durability tests)",
+       text(&Options::writeLog)},
+      {"--frame-times", "", "FILE", "in a window, write each frame's drawing and loop times to FILE",
+       text(&Options::frameTimes)},
+      {"--assets", "", "DIR", "the asset folder (default: the one installed with the game)", text(&Options::assets)},
+      {"--ads", "", "none|house", "the advertising service: our own (house, default) or none", parseAds},
+      {"--feed-url", "", "URL", "the more-games feed (default: the build setting)", text(&Options::feedUrl)},
+      {"--check-assets", "", "", "load every asset, report missing references, exit", set(&Options::checkAssets, true)},
+      {"--version", "-v", "", "print the version", set(&Options::version, true)},
+      {"--help", "-h", "", "this text", set(&Options::help, true)},
+  };
+  return table;
+}
+
+std::string Options::usage() {
+  std::string out = "Usage: tobrisen [options]\n";
+  for (const Flag& f : flags()) {
+    std::string left = f.name;
+    if (*f.alias) left = std::string(f.alias) + ", " + left;
+    if (*f.value) left += std::string(" ") + f.value;
+    left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
+    out += "  " + left + f.help + "\n";
+  }
+  return out;
 }
 
 std::optional<Options> Options::parse(const std::vector<std::string>& args, std::string& error) {
   Options o;
   for (std::size_t k = 0; k < args.size(); ++k) {
     const std::string& a = args[k];
-    auto value = [&]() -> std::optional<std::string> {
-      if (k + 1 >= args.size()) {
-        error = a + " needs a value";
-        return std::nullopt;
-      }
-      return args[++k];
-    };
-    if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--version") o.version = true;
-    else if (a == "--check-assets") o.checkAssets = true;
-    else if (a == "--headless") o.headless = true;
-    else if (a == "--windowed") o.fullscreen = false;
-    else if (a == "--fullscreen") o.fullscreen = true;
-    else if (a == "--write-log" || a == "--frame-times") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      (a == "--write-log" ? o.writeLog : o.frameTimes) = *v;
-    } else if (a == "--ads" || a == "--feed-url") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      if (a == "--feed-url") {
-        o.feedUrl = *v;
-      } else if (*v == "none" || *v == "house") {
-        o.ads = *v;
-      } else {
-        error = "--ads takes none or house, not '" + *v + "'";
-        return std::nullopt;
-      }
-    } else if (a == "--script" || a == "--store" || a == "--assets" || a == "--out" || a == "--seed" || a == "--size") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      if (a == "--script") o.script = *v;
-      else if (a == "--store") o.store = *v;
-      else if (a == "--assets") o.assets = *v;
-      else if (a == "--out") o.out = *v;
-      else if (a == "--seed") {
-        try {
-          std::size_t used = 0;
-          o.seed = std::stoull(*v, &used);
-          if (used != v->size()) throw std::invalid_argument(*v);
-        } catch (const std::exception&) {
-          error = "--seed needs a whole number, not '" + *v + "'";
-          return std::nullopt;
-        }
-      } else {
-        int w = 0, h = 0;
-        char tail = 0;
-        if (std::sscanf(v->c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192) {
-          error = "--size needs WxH, for example 1920x1080, not '" + *v + "'";
-          return std::nullopt;
-        }
-        o.width = w;
-        o.height = h;
-      }
-    } else {
+    const Flag* flag = nullptr;
+    for (const Flag& f : flags())
+      if (a == f.name || (*f.alias && a == f.alias)) flag = &f;
+    if (!flag) {
       error = "unknown option '" + a + "'";
       return std::nullopt;
     }
+    std::string value;
+    if (*flag->value) {
+      if (k + 1 >= args.size()) {
+        error = std::string(flag->name) + " needs a value";
+        return std::nullopt;
+      }
+      value = args[++k];
+    }
+    error = flag->apply(o, value);
+    if (!error.empty()) return std::nullopt;
   }
   return o;
 }

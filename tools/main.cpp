@@ -5,8 +5,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "driver/LiveGameProbe.h"
+#include "AssetFolder.h"
 #include "Options.h"
+#include "driver/LiveGameProbe.h"
 #include "app/AppRoot.h"
 #include "app/AssetExpectations.h"
 #include "app/GameClasses.h"
@@ -21,6 +22,7 @@
 #include "platform/CurlHttpClient.h"
 #include "platform/HeadlessBrowser.h"
 #include "platform/LocalPushService.h"
+#include "platform/NoDisplay.h"
 #include "platform/SdlBrowser.h"
 #include "platform/SdlSoundPlayer.h"
 #include "platform/SdlSystem.h"
@@ -33,37 +35,34 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string defaultAssets(const char* argv0) {
-  std::error_code ec;
-  // The running binary itself: started from PATH (a menu, a terminal) argv[0] is only its name.
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) exe = fs::canonical(fs::path(argv0), ec);
-  if (!ec) {
-    for (fs::path p : {exe.parent_path() / "assets", exe.parent_path() / "../share/tobrisen/assets"})
-      if (fs::exists(p / "manifest.json")) return p.lexically_normal().string();
-  }
-  return TOBRISEN_ASSETS;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
+int play(int argc, char** argv) {
   std::string error;
   auto parsed = tob::Options::parse(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!parsed) {
-    std::fprintf(stderr, "tobrisen: %s\n%s", error.c_str(), tob::Options::usage());
+    std::fprintf(stderr, "tobrisen: %s\n%s", error.c_str(), tob::Options::usage().c_str());
     return 2;
   }
   tob::Options opt = *parsed;
   if (opt.help) {
-    std::fputs(tob::Options::usage(), stdout);
+    std::fputs(tob::Options::usage().c_str(), stdout);
     return 0;
   }
   if (opt.version) {
     std::printf("tobrisen %s\n", TOBRISEN_VERSION);
     return 0;
   }
-  if (opt.assets.empty()) opt.assets = defaultAssets(argv[0]);
+  if (opt.assets.empty()) {
+    fs::path exe = tob::AssetFolder::runningBinary(argv[0]);
+    auto found = tob::AssetFolder::find(exe);
+    if (!found) {
+      std::string looked;
+      for (const auto& p : tob::AssetFolder::candidates(exe)) looked += (looked.empty() ? "" : ", ") + p.string();
+      std::fprintf(stderr, "tobrisen: cannot find the game's assets (looked in %s); give their folder with --assets DIR\n",
+                   looked.c_str());
+      return 1;
+    }
+    opt.assets = found->string();
+  }
 
   tob::ClassRegistry classes;
   tob::game::registerGameClasses(classes);
@@ -153,6 +152,8 @@ int main(int argc, char** argv) {
   wopt.fullscreen = opt.fullscreen;
   wopt.width = opt.width;
   wopt.height = opt.height;
+  wopt.fitDisplay = !opt.sizeGiven;
+  wopt.icon = (fs::path(opt.assets) / "icon.png").string();
   wopt.frameTimes = opt.frameTimes;
   tob::SdlWindowHost window(rt, library, wopt);
   // Everything written is on disk when the app goes to the background or closes.
@@ -176,4 +177,20 @@ int main(int argc, char** argv) {
     if (code != 0) return code;
   }
   return window.run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return play(argc, argv);
+  } catch (const tob::NoDisplay& e) {
+    std::fprintf(stderr, "tobrisen: no display: %s; run with a display, or use --headless --script for tests\n",
+                 e.what());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "tobrisen: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "tobrisen: stopped by an unknown error\n");
+  }
+  return 1;
 }

@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # Set-up shared by ./run and ./test: installs the Debian packages the project needs when they are
 # missing, then configures and builds the project incrementally in build/.
-# Usage: source tools/setup.sh [cmake targets...]
+#   ./run:  tob_install_packages; tob_build_game build      (the game only)
+#   ./test: tob_install_packages "${TOB_PACKAGES[@]}" "${TOB_TEST_PACKAGES[@]}"; tob_build build
+# Usage: source tools/setup.sh
 
+# What building and playing the game needs.
 TOB_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libpugixml-dev
+)
+# What the tests need besides.
+TOB_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev  # the fuzz targets (fuzz/): clang with its libFuzzer runtime
+  dpkg-dev lintian appstream fonts-comfortaa  # the Debian package: built, checked, and its game run
 )
 
 # Prints the packages of the list given (TOB_PACKAGES when none) that are not installed.
@@ -38,10 +45,23 @@ tob_install_packages() {
   fi
 }
 
+# Configures DIR when it has no build yet (with the cmake arguments given), then builds all of it.
 tob_build() {
   local dir="$1"; shift
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || return 1
+  elif [ $# -gt 0 ]; then
+    cmake "$dir" "$@" >/dev/null || return 1
   fi
   cmake --build "$dir" -- -j"$(nproc)" || return 1
+}
+
+# Builds only the game in DIR; a new build folder is configured without the tests, which need
+# packages a player does not.
+tob_build_game() {
+  local dir="$1"
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S . -B "$dir" -G Ninja -DTOBRISEN_TESTS=OFF >/dev/null || return 1
+  fi
+  cmake --build "$dir" --target tobrisen -- -j"$(nproc)" || return 1
 }

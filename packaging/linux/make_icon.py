@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the application icon, packaging/linux/tobrisen.png (256 x 256, transparent corners):
-the title's dusk sky on a rounded square with the intro's mask medallion on it.
+"""Draws the application icon: the title's dusk sky on a rounded square with the intro's mask
+medallion on it. It writes the icon theme's files under packaging/linux/icons/hicolor/ (the
+scalable SVG and a PNG at each size in SIZES) and the window's icon, assets/icon.png.
 
     python3 packaging/linux/make_icon.py build/svgpreview
 
@@ -16,7 +17,9 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-SIZE = 256
+SIZE = 256  # the drawing's own size; the PNGs are rendered from it at each of SIZES
+SIZES = (16, 32, 48, 64, 128, 256, 512)
+WINDOW_ICON = 128  # the size of assets/icon.png, the icon the game gives its window
 
 
 def icon_svg():
@@ -85,17 +88,14 @@ def write_png(path, rows):
                 + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def main():
-    svgpreview = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build/svgpreview")
-    with tempfile.TemporaryDirectory() as tmp:
-        svg = os.path.join(tmp, "icon.svg")
-        open(svg, "w").write(icon_svg())
-        renders = []
-        for bg in ("#000000", "#ffffff"):
-            out = os.path.join(tmp, bg[1:] + ".png")
-            subprocess.run([svgpreview, svg, out, str(SIZE), str(SIZE), "--bg", bg], check=True,
-                           stdout=subprocess.DEVNULL)
-            renders.append(read_png(out))
+def render(svgpreview, svg, size, tmp):
+    """The icon at size x size, as rows of (r, g, b, a)."""
+    renders = []
+    for bg in ("#000000", "#ffffff"):
+        out = os.path.join(tmp, "%s-%d.png" % (bg[1:], size))
+        subprocess.run([svgpreview, svg, out, str(size), str(size), "--bg", bg], check=True,
+                       stdout=subprocess.DEVNULL)
+        renders.append(read_png(out))
     rows = []
     for on_black, on_white in zip(*renders):
         row = []
@@ -104,8 +104,32 @@ def main():
             colour = tuple(min(255, round(k[i] * 255 / alpha)) if alpha else 0 for i in range(3))
             row.append(colour + (alpha,))
         rows.append(row)
-    write_png(os.path.join(HERE, "tobrisen.png"), rows)
-    print("wrote", os.path.join(HERE, "tobrisen.png"))
+    return rows
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    mode = "w" if isinstance(data, str) else "wb"
+    with open(path, mode) as f:
+        f.write(data)
+    print("wrote", os.path.relpath(path, ROOT))
+
+
+def main():
+    svgpreview = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build/svgpreview")
+    theme = os.path.join(HERE, "icons", "hicolor")
+    svg_text = icon_svg()
+    write(os.path.join(theme, "scalable", "apps", "tobrisen.svg"), svg_text + "\n")
+    with tempfile.TemporaryDirectory() as tmp:
+        svg = os.path.join(tmp, "icon.svg")
+        open(svg, "w").write(svg_text)
+        for size in SIZES:
+            path = os.path.join(theme, "%dx%d" % (size, size), "apps", "tobrisen.png")
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            write_png(path, render(svgpreview, svg, size, tmp))
+            print("wrote", os.path.relpath(path, ROOT))
+        write_png(os.path.join(ROOT, "assets", "icon.png"), render(svgpreview, svg, WINDOW_ICON, tmp))
+        print("wrote assets/icon.png")
 
 
 if __name__ == "__main__":

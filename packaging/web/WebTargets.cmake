@@ -51,4 +51,4 @@ target_link_options(tobrisen_web PRIVATE
 foreach(page index.html tobrisen.webmanifest)
   configure_file(${TOB_WEB_PAGE}/${page} ${TOB_WEB_SITE}/${page} COPYONLY)
 endforeach()
-configure_file(${CMAKE_CURRENT_SOURCE_DIR}/packaging/linux/tobrisen.png ${TOB_WEB_SITE}/icon.png COPYONLY)
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/packaging/linux/icons/hicolor/256x256/apps/tobrisen.png ${TOB_WEB_SITE}/icon.png COPYONLY)

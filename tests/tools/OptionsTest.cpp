@@ -1,7 +1,9 @@
 // The game binary's command line: every option lands in its field, bad ones name the problem.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,10 +20,11 @@ struct GoodCase {
 
 TEST(OptionsTest, EachOptionLandsInItsField) {
   const GoodCase cases[] = {
-      {{}, [](const Options& o) { return !o.headless && !o.fullscreen && o.width == 800 && o.height == 480 && o.out == "." && o.ads == "house"; }},
+      {{}, [](const Options& o) { return !o.headless && !o.fullscreen && o.width == 800 && o.height == 480 && !o.sizeGiven && o.out == "." && o.ads == "house"; }},
       {{"--help"}, [](const Options& o) { return o.help; }},
       {{"-h"}, [](const Options& o) { return o.help; }},
       {{"--version"}, [](const Options& o) { return o.version; }},
+      {{"-v"}, [](const Options& o) { return o.version; }},
       {{"--check-assets"}, [](const Options& o) { return o.checkAssets; }},
       {{"--headless"}, [](const Options& o) { return o.headless; }},
       {{"--fullscreen", "--windowed"}, [](const Options& o) { return !o.fullscreen; }},
@@ -31,7 +34,7 @@ TEST(OptionsTest, EachOptionLandsInItsField) {
       {{"--assets", "/a"}, [](const Options& o) { return o.assets == "/a"; }},
       {{"--out", "shots"}, [](const Options& o) { return o.out == "shots"; }},
       {{"--seed", "42"}, [](const Options& o) { return o.seed && *o.seed == 42u; }},
-      {{"--size", "1920x1080"}, [](const Options& o) { return o.width == 1920 && o.height == 1080; }},
+      {{"--size", "1920x1080"}, [](const Options& o) { return o.width == 1920 && o.height == 1080 && o.sizeGiven; }},
       {{"--ads", "none"}, [](const Options& o) { return o.ads == "none"; }},
       {{"--feed-url", "http://127.0.0.1:9/"}, [](const Options& o) { return o.feedUrl == "http://127.0.0.1:9/"; }},
       {{"--write-log", "w.log"}, [](const Options& o) { return o.writeLog == "w.log" && o.frameTimes.empty(); }},
@@ -63,6 +66,28 @@ TEST(OptionsTest, ABadArgumentIsNamed) {
     std::string error;
     EXPECT_FALSE(Options::parse(c.args, error)) << c.args[0];
     EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+}
+
+// The help is written from the flag table; each flag has its line there, and the manual page
+// (written by hand) names each one too.
+TEST(OptionsTest, TheHelpAndTheManualPageListEveryFlag) {
+  std::string help = Options::usage();
+  std::ifstream in(std::string(TOBRISEN_TEST_DATA) + "/../packaging/linux/tobrisen.6");
+  ASSERT_TRUE(in) << "the manual page is missing";
+  std::stringstream manual;
+  manual << in.rdbuf();
+  // groff writes a hyphen in a flag as "\-".
+  std::string page;
+  for (std::size_t k = 0; k < manual.str().size(); ++k) {
+    if (manual.str().compare(k, 2, "\\-") == 0) continue;
+    page += manual.str()[k];
+  }
+  for (const auto& f : Options::flags()) {
+    std::string line = std::string("  ") + (*f.alias ? std::string(f.alias) + ", " : "") + f.name;
+    EXPECT_NE(help.find("\n" + line), std::string::npos) << f.name << " has no line in the help";
+    EXPECT_NE(page.find(f.name), std::string::npos) << f.name << " is not in the manual page";
+    if (*f.alias) EXPECT_NE(page.find(f.alias), std::string::npos) << f.alias << " is not in the manual page";
   }
 }
 
