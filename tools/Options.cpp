@@ -58,7 +58,7 @@ const std::vector<Options::Flag>& Options::flags() {
   static const std::vector<Flag> table = {
       {"--windowed", "", "", "start in a window (default)", set(&Options::fullscreen, false)},
       {"--fullscreen", "", "", "start full screen (F11 toggles)", set(&Options::fullscreen, true)},
-      {"--size", "", "WxH", "window size (default: fits the display), or screenshot size headless (800x480)",
+      {"--size", "", "WxH", "window size (default: fits the display), or headless screenshot size",
        parseSize},
       {"--headless", "", "", "no window: run on the virtual clock at full speed", set(&Options::headless, true)},
       {"--script", "", "FILE", "play a driver script (headless, or replayed in a window)", text(&Options::script)},
