@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "tools/AssetFolder.h"
 
 namespace fs = std::filesystem;
@@ -30,7 +32,8 @@ TEST(AssetFolderTest, TheGameLooksOnlyBesideItselfAndUnderItsPrefix) {
       {"a build whose source moved", "build/tobrisen", {}, "src/assets", nullptr},
   };
   for (const auto& c : cases) {
-    fs::path root = fs::path(testing::TempDir()) / "asset-folder";
+    // Its own folder: other runs of the suite may be at work beside this one.
+    fs::path root = fs::path(testing::TempDir()) / ("asset-folder-" + std::to_string(getpid()));
     fs::remove_all(root);
     fs::path exe = root / c.exe;
     fs::create_directories(exe.parent_path());
@@ -44,6 +47,7 @@ TEST(AssetFolderTest, TheGameLooksOnlyBesideItselfAndUnderItsPrefix) {
     } else {
       EXPECT_FALSE(found) << c.what << ": " << found->string();
     }
+    fs::remove_all(root);
   }
 }
 
