@@ -79,6 +79,19 @@ TransformSpec transform(const json& j, const std::string& file, const std::strin
 }
 }  // namespace
 
+bool isLanguageCode(const std::string& code) {
+  if (code.size() < 2 || code.size() > 3) return false;
+  return std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+bool hasLetter(const std::string& text) {
+  // Any byte of a multi-byte UTF-8 sequence counts: words in other scripts are words too.
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    auto u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u >= 0x80;
+  });
+}
+
 unsigned parseColor(const std::string& s) {
   std::string h = s;
   if (!h.empty() && h[0] == '#') h = h.substr(1);
@@ -115,6 +128,16 @@ Library Library::load(const std::string& dir) {
   if (ec) throw AssetError(dir + "/library: cannot be read (" + ec.message() + ")");
   std::sort(files.begin(), files.end());
   for (const auto& f : files) lib.addDocument(readFile(f.string()), f.string());
+  if (m.contains("languages")) {
+    const json& langs = m["languages"];
+    if (!langs.is_array() || langs.empty()) throw AssetError(manifestPath + ": 'languages' must be a list of codes");
+    for (const auto& code : langs) {
+      if (!code.is_string() || !isLanguageCode(code.get<std::string>()))
+        throw AssetError(manifestPath + ": 'languages' holds " + code.dump() + ", not a code like \"en\"");
+      std::string file = dir + "/strings/" + code.get<std::string>() + ".json";
+      lib.strings_.addLanguage(code.get<std::string>(), readFile(file), file);
+    }
+  }
   if (!lib.symbol(lib.root_)) throw AssetError(manifestPath + ": root symbol '" + lib.root_ + "' is not in the library");
   return lib;
 }
@@ -199,8 +222,8 @@ void Library::parseSymbol(const std::string& name, const json& j, const std::str
         std::string iwhere = lwhere + " item " + std::to_string(idx + 1);
         if (!ij.is_object()) fail(file, iwhere, "must be an object");
         Placement p;
-        int kinds = int(ij.contains("symbol")) + int(ij.contains("art")) + int(ij.contains("text"));
-        if (kinds != 1) fail(file, iwhere, "needs exactly one of 'symbol', 'art', 'text'");
+        int kinds = int(ij.contains("symbol")) + int(ij.contains("art")) + int(ij.contains("text")) + int(ij.contains("key"));
+        if (kinds != 1) fail(file, iwhere, "needs exactly one of 'symbol', 'art', 'text', 'key'");
         if (ij.contains("symbol")) {
           p.kind = Placement::Kind::Symbol;
           p.ref = str(ij, "symbol", "", file, iwhere);
@@ -210,9 +233,22 @@ void Library::parseSymbol(const std::string& name, const json& j, const std::str
         } else {
           p.kind = Placement::Kind::Text;
           p.text = str(ij, "text", "", file, iwhere);
+          p.key = str(ij, "key", "", file, iwhere);
+          if (ij.contains("key") && p.key.empty()) fail(file, iwhere, "'key' must not be empty");
           p.style.font = str(ij, "font", "", file, iwhere);
           p.style.size = num(ij, "size", 20, file, iwhere);
           p.style.width = num(ij, "width", 0, file, iwhere);
+          if (ij.contains("box")) {
+            const json& b = ij["box"];
+            if (!b.is_array() || b.size() != 2 || !b[0].is_number() || !b[1].is_number() || !(b[0].get<double>() >= 0) ||
+                !(b[1].get<double>() >= 0) || b[0].get<double>() > 1e6 || b[1].get<double>() > 1e6)
+              fail(file, iwhere, "'box' must be [width, height], two numbers from 0");
+            p.style.boxW = b[0].get<double>();
+            p.style.boxH = b[1].get<double>();
+          }
+          std::string valign = str(ij, "valign", "top", file, iwhere);
+          if (valign == "middle") p.style.middle = true;
+          else if (valign != "top") fail(file, iwhere, "'valign' must be top or middle");
           try {
             p.style.color = parseColor(str(ij, "color", "#ffffff", file, iwhere));
           } catch (const AssetError& e) {
@@ -303,7 +339,24 @@ std::vector<std::string> Library::problems(const ClassRegistry& classes, bool ch
         if (p.kind == Placement::Kind::Art && !art(p.ref)) out.push_back(iw + ": art '" + p.ref + "' is missing");
         if (p.kind == Placement::Kind::Text && !p.style.font.empty() && !fonts_.count(p.style.font))
           out.push_back(iw + ": font '" + p.style.font + "' is missing");
+        if (p.kind != Placement::Kind::Text) continue;
+        if (!p.key.empty()) {
+          for (const auto& code : strings_.languages())
+            if (!strings_.find(code, p.key))
+              out.push_back(iw + ": key '" + p.key + "' is missing in " + strings_.file(code));
+        } else if (!strings_.empty() && hasLetter(p.text)) {
+          out.push_back(iw + ": the words '" + p.text + "' are placed as they are: give them a key in the string tables");
+        }
       }
+  }
+  // Every language has every key of the first, and nothing the first lacks.
+  for (const auto& code : strings_.languages()) {
+    if (code == strings_.fallback()) continue;
+    for (const auto& [key, text] : strings_.table(strings_.fallback()))
+      if (!strings_.find(code, key)) out.push_back(strings_.file(code) + ": key '" + key + "' is missing");
+    for (const auto& [key, text] : strings_.table(code))
+      if (!strings_.find(strings_.fallback(), key))
+        out.push_back(strings_.file(code) + ": key '" + key + "' is not in " + strings_.file(strings_.fallback()));
   }
   return out;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "StringTable.h"
 #include "Symbol.h"
 
 namespace tob {
@@ -24,7 +25,8 @@ struct StageSettings {
 
 class Library {
  public:
-  // Reads `dir`/manifest.json and every `dir`/library/*.json. Throws AssetError.
+  // Reads `dir`/manifest.json, every `dir`/library/*.json and the string table
+  // `dir`/strings/<code>.json of each language the manifest lists. Throws AssetError.
   static Library load(const std::string& dir);
   // Reads one library document (for tests): `name` stands for its file in messages.
   void addDocument(const std::string& json, const std::string& name);
@@ -42,8 +44,12 @@ class Library {
   const std::map<std::string, std::string>& sounds() const { return sounds_; }  // name -> file
   const std::map<std::string, std::string>& fonts() const { return fonts_; }
   std::string path(const std::string& file) const { return dir_ + "/" + file; }
+  const StringTable& strings() const { return strings_; }
+  StringTable& strings() { return strings_; }
 
   // Every missing symbol, art, sound or font reference, unknown class and out-of-range frame.
+  // With string tables also every text key missing in a language and every text placed as
+  // words rather than as a key.
   std::vector<std::string> problems(const ClassRegistry& classes, bool checkFiles = true) const;
 
  private:
@@ -56,8 +62,13 @@ class Library {
   std::map<std::string, ArtDef> art_;
   std::map<std::string, std::string> sounds_, fonts_;
   std::map<std::string, std::string> definedIn_;
+  StringTable strings_;
 };
 
 unsigned parseColor(const std::string& s);
+// A language code as the tables use it: two or three small letters ("en", "de").
+bool isLanguageCode(const std::string& code);
+// Whether a text holds a letter of any script (digits and signs alone hold none).
+bool hasLetter(const std::string& text);
 
 }  // namespace tob

@@ -1,6 +1,7 @@
 #include "Runtime.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "ArtObject.h"
 #include "TextObject.h"
@@ -36,6 +37,33 @@ Runtime::Runtime(const Library& library, const ClassRegistry& classes, SoundPlay
       pointer_(*stage_) {
   stage_->setRuntime(this);
   stage_->setName("stage");
+  language_ = library.strings().fallback();
+}
+
+bool Runtime::setLanguage(const std::string& code) {
+  if (!library_.strings().has(code)) return false;
+  language_ = code;
+  std::function<void(DisplayObject&)> reread = [&](DisplayObject& o) {
+    if (auto* t = dynamic_cast<TextObject*>(&o); t && !t->key().empty()) t->setText(text(t->key()));
+    for (const auto& ch : o.children()) reread(*ch);
+  };
+  reread(*stage_);
+  return true;
+}
+
+std::string Runtime::text(const std::string& key) {
+  const StringTable& strings = library_.strings();
+  if (const std::string* t = strings.find(language_, key)) return *t;
+  if (const std::string* t = strings.find(strings.fallback(), key)) return *t;
+  if (missingKeys_.insert(key).second) trace("no text for the key '" + key + "' in the string tables");
+  return key;
+}
+
+std::shared_ptr<TextObject> Runtime::makeText(const std::string& key, TextStyle style) {
+  if (style.font.empty()) style.font = library_.defaultFont();
+  auto t = std::make_shared<TextObject>(text(key), std::move(style), key);
+  t->setRuntime(this);
+  return t;
 }
 
 std::shared_ptr<Clip> Runtime::start() {
@@ -96,7 +124,8 @@ DisplayObject::Ptr Runtime::instantiate(const Placement& p) {
     case Placement::Kind::Text: {
       TextStyle st = p.style;
       if (st.font.empty()) st.font = library_.defaultFont();
-      o = std::make_shared<TextObject>(p.text, st);
+      o = p.key.empty() ? std::make_shared<TextObject>(p.text, st)
+                        : std::make_shared<TextObject>(text(p.key), st, p.key);
       break;
     }
     case Placement::Kind::Symbol: o = create(p.ref, p.params, p.name); break;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "Random.h"
 #include "Scheduler.h"
 #include "SoundPlayer.h"
+#include "TextObject.h"
 #include "Stage.h"
 #include "TraceLog.h"
 #include "TweenEngine.h"
@@ -50,6 +52,17 @@ class Runtime {
   std::shared_ptr<Clip> createByClass(const std::string& className);
   // The child that a timeline placement makes (no scripts run yet).
   DisplayObject::Ptr instantiate(const Placement& p);
+
+  // The language of the texts (a code of the library's string tables; empty without tables).
+  const std::string& language() const { return language_; }
+  // Switches the language: texts made from now on use it, and every text on the stage that
+  // comes from a key is re-read. An unknown code changes nothing and returns false.
+  bool setLanguage(const std::string& code);
+  // The text of a string-table key in the current language; the first language's text where
+  // this one lacks it, and the key itself (traced once) where every table lacks it.
+  std::string text(const std::string& key);
+  // A text object of a string-table key in the current language, re-read when it changes.
+  std::shared_ptr<TextObject> makeText(const std::string& key, TextStyle style);
 
   // The clock, in milliseconds.
   std::int64_t now() const { return now_; }
@@ -104,6 +117,8 @@ class Runtime {
   std::int64_t tickIndex_ = 1;
   int generated_ = 0;
   bool scriptsRan_ = false;
+  std::string language_;
+  std::set<std::string> missingKeys_;  // traced once each
 };
 
 }  // namespace tob

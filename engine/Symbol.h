@@ -25,6 +25,10 @@ struct TextStyle {
   unsigned color = 0xffffff;
   enum class Align { Left, Center, Right } align = Align::Left;
   double width = 0;  // wrap width, 0 = one line
+  // The space the text must fit in (0 = no limit on that side): a text that would not fit is
+  // drawn smaller until it does. `middle` centres the block in the box's height.
+  double boxW = 0, boxH = 0;
+  bool middle = false;
 };
 
 // Transform values a placement or a keyframe can set. Unset fields keep what they were.
@@ -47,6 +51,7 @@ struct Placement {
   std::string name;       // instance name (generated when the asset gives none)
   std::string ref;        // symbol or art name
   std::string text;       // for text placements
+  std::string key;        // for text placements: the string-table key (empty: `text` as it is)
   TextStyle style;        // for text placements
   int from = 1, to = 1;   // frames on which the child exists
   TransformSpec base;     // values at `from`

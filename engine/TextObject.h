@@ -1,5 +1,7 @@
 #pragma once
-// A line or block of text drawn with the library's font.
+// A line or block of text drawn with the library's font. A text with a box is drawn smaller
+// where its words would not fit the box at their size (a translation longer than the words the
+// box was drawn for).
 #include <functional>
 #include <string>
 
@@ -13,21 +15,37 @@ using TextMeasure = std::function<Point(const TextStyle&, const std::string&)>;
 
 class TextObject : public DisplayObject {
  public:
-  TextObject(std::string text, TextStyle style) : text_(std::move(text)), style_(std::move(style)) {}
+  TextObject(std::string text, TextStyle style, std::string key = "")
+      : text_(std::move(text)), style_(std::move(style)), key_(std::move(key)) {}
   std::string className() const override { return "Text"; }
   const std::string& text() const { return text_; }
-  void setText(std::string t) { text_ = std::move(t); }
-  const TextStyle& style() const { return style_; }
+  void setText(std::string t);
+  // The string-table key the text comes from (empty: a text that is the same in every language).
+  const std::string& key() const { return key_; }
+  // The style as placed in the library.
+  const TextStyle& placedStyle() const { return style_; }
+  // The style as drawn: the placed one, its size made smaller where the text would overflow its box.
+  const TextStyle& style() const;
   bool interactive() const override { return false; }
-  // Size of the text block in local units.
+  // Size of the text block in local units, as drawn.
   Point size() const;
+  // The top of the block in local units (below 0 when centred in its box's height).
+  double top() const;
   Rect ownRect() const override;
 
+  // The measure every text object uses; measures made before are dropped.
   static void setMeasure(TextMeasure m);
+  // The size of `text` in `style` with the measure in use.
+  static Point measure(const TextStyle& style, const std::string& text);
+  // The style in which `text` fits the box of `style` (`style` itself when it fits or has no box).
+  static TextStyle fitted(const TextStyle& style, const std::string& text);
 
  private:
   std::string text_;
   TextStyle style_;
+  std::string key_;
+  mutable TextStyle drawn_;
+  mutable unsigned fittedFor_ = 0;  // the measure's generation `drawn_` was made with; 0 = none
 };
 
 }  // namespace tob

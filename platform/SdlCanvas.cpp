@@ -225,7 +225,7 @@ void SdlCanvas::drawText(const TextObject& text, const Matrix& m, double alpha) 
   double left = 0;
   if (style.align == TextStyle::Align::Center) left = -w / 2;
   if (style.align == TextStyle::Align::Right) left = -w;
-  drawQuad(t, out, Rect::of(left, 0, w, h), style.color, alpha);
+  drawQuad(t, out, Rect::of(left, text.top(), w, h), style.color, alpha);
 }
 
 }  // namespace tob

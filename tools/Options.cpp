@@ -30,6 +30,12 @@ std::string parseSize(Options& o, const std::string& v) {
   return "";
 }
 
+std::string parseLang(Options& o, const std::string& v) {
+  if (v.empty()) return "--lang needs a language code such as de";
+  o.lang = v;
+  return "";
+}
+
 std::string parseAds(Options& o, const std::string& v) {
   if (v != "none" && v != "house") return "--ads takes none or house, not '" + v + "'";
   o.ads = v;
@@ -72,6 +78,8 @@ const std::vector<Options::Flag>& Options::flags() {
       {"--assets", "", "DIR", "the asset folder (default: the one installed with the game)", text(&Options::assets)},
       {"--ads", "", "none|house", "the advertising service: our own (house, default) or none", parseAds},
       {"--feed-url", "", "URL", "the more-games feed (default: the build setting)", text(&Options::feedUrl)},
+      {"--lang", "", "CODE", "the language of the texts: en, de, fr or es (default: the one chosen in the "
+       "menu, else the system's, else en)", parseLang},
       {"--check-assets", "", "", "load every asset, report missing references, exit", set(&Options::checkAssets, true)},
       {"--version", "-v", "", "print the version", set(&Options::version, true)},
       {"--help", "-h", "", "this text", set(&Options::help, true)},

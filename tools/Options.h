@@ -20,6 +20,7 @@ struct Options {
   bool sizeGiven = false;  // --size was given; else a window is sized to the display
   std::string ads = "house";  // the advertising service: "house" (our own) or "none"
   std::string feedUrl;        // the more-games feed; empty: the build setting
+  std::string lang;           // the language of the texts; empty: the saved choice, else the system's
 
   // One flag of the command line. `value` names the flag's argument in the help ("FILE"), or is
   // empty for a switch. `apply` stores the flag (and its value) in the options; it returns an

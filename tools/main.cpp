@@ -11,6 +11,7 @@
 #include "app/AppRoot.h"
 #include "app/AssetExpectations.h"
 #include "app/GameClasses.h"
+#include "app/LanguageChoice.h"
 #include "app/Services.h"
 #include "driver/HeadlessDriverHost.h"
 #include "driver/ScriptDriver.h"
@@ -23,6 +24,7 @@
 #include "platform/HeadlessBrowser.h"
 #include "platform/LocalPushService.h"
 #include "platform/NoDisplay.h"
+#include "platform/PreferredLocales.h"
 #include "platform/SdlBrowser.h"
 #include "platform/SdlSoundPlayer.h"
 #include "platform/SdlSystem.h"
@@ -73,6 +75,12 @@ int play(int argc, char** argv) {
     std::fprintf(stderr, "tobrisen: cannot load the assets: %s\n", e.what());
     return 1;
   }
+  if (!opt.lang.empty() && !tob::game::LanguageChoice::match(opt.lang, library.strings())) {
+    std::string have;
+    for (const auto& c : library.strings().languages()) have += (have.empty() ? "" : ", ") + c;
+    std::fprintf(stderr, "tobrisen: --lang %s: there is no such language (there are: %s)\n", opt.lang.c_str(), have.c_str());
+    return 2;
+  }
   auto problems = library.problems(classes);
   if (opt.checkAssets) {
     for (auto& p : tob::game::AssetExpectations::check(library, classes)) problems.push_back(std::move(p));
@@ -118,6 +126,15 @@ int play(int argc, char** argv) {
 
   tob::Runtime rt(library, classes, sounds, log);
   if (opt.seed) rt.random().seed(*opt.seed);
+  {
+    tob::game::LanguageWishes wishes;
+    wishes.asked = opt.lang;
+    wishes.preferred = tob::preferredLocales();
+    std::string why;
+    std::string lang = tob::game::LanguageChoice::choose(wishes, library.strings(), &why);
+    rt.setLanguage(lang);
+    log.trace("language " + lang + ": " + why);
+  }
   if (opt.ads == "house")
     services.ads = std::make_shared<tob::game::HouseAdService>(rt, services.browser, services.developerUrl);
   // The services go before what they use (the queue, the runtime, the log): workers are joined here.

@@ -23,10 +23,12 @@
 #include "driver/LiveGameProbe.h"
 #include "driver/TreeDump.h"
 #include "driver/web/WebScriptPlayer.h"
+#include "app/LanguageChoice.h"
 #include "engine/Runtime.h"
 #include "platform/CompletionQueue.h"
 #include "platform/LocalPushService.h"
 #include "platform/SdlSoundPlayer.h"
+#include "platform/PreferredLocales.h"
 #include "platform/SdlSystem.h"
 #include "platform/web/WebBrowser.h"
 #include "platform/web/WebFetchClient.h"
@@ -146,6 +148,16 @@ int main() {
   g->runtime = std::make_unique<tob::Runtime>(g->library, g->classes, *g->sounds, g->log);
   tob::Runtime& rt = *g->runtime;
   if (seed) rt.random().seed(static_cast<std::uint64_t>(*seed));
+  {
+    // ?lang=de as --lang; else SDL's preferred locales, which in the browser are navigator.languages.
+    tob::game::LanguageWishes wishes;
+    wishes.asked = tob::WebPageQuery::get("lang").value_or("");
+    wishes.preferred = tob::preferredLocales();
+    std::string why;
+    std::string lang = tob::game::LanguageChoice::choose(wishes, g->library.strings(), &why);
+    rt.setLanguage(lang);
+    g->log.trace("language " + lang + ": " + why);
+  }
   if (ads == "house") services.ads = std::make_shared<tob::game::HouseAdService>(rt, services.browser, services.developerUrl);
   g->probe = std::make_unique<tob::driver::LiveGameProbe>(rt);
   try {

@@ -37,6 +37,7 @@ TEST(OptionsTest, EachOptionLandsInItsField) {
       {{"--size", "1920x1080"}, [](const Options& o) { return o.width == 1920 && o.height == 1080 && o.sizeGiven; }},
       {{"--ads", "none"}, [](const Options& o) { return o.ads == "none"; }},
       {{"--feed-url", "http://127.0.0.1:9/"}, [](const Options& o) { return o.feedUrl == "http://127.0.0.1:9/"; }},
+      {{"--lang", "de"}, [](const Options& o) { return o.lang == "de"; }},
       {{"--write-log", "w.log"}, [](const Options& o) { return o.writeLog == "w.log" && o.frameTimes.empty(); }},
       {{"--frame-times", "f.txt"}, [](const Options& o) { return o.frameTimes == "f.txt" && o.writeLog.empty(); }},
   };
@@ -61,6 +62,8 @@ TEST(OptionsTest, ABadArgumentIsNamed) {
       {{"--size", "800"}, "--size needs WxH"},
       {{"--size", "8x8"}, "--size needs WxH"},
       {{"--ads", "many"}, "--ads takes none or house"},
+      {{"--lang", ""}, "--lang needs a language code"},
+      {{"--lang"}, "--lang needs a value"},
   };
   for (const auto& c : cases) {
     std::string error;

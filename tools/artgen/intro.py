@@ -1,4 +1,5 @@
 import math
+from strings import tr, words
 
 def anim(base, keys):
     """base: placement dict (initial state); keys: [(frame, {props}, ease)] -> fills every key with every animated prop"""
@@ -72,7 +73,7 @@ def text_pair(text, size, x, y, color, shadow, dx, dy, frm, to=None, scale_keys=
         def at(s, yoff=0.0):
             return {"x": round(x + ox * s, 2), "y": round(cy - centre * size * s + oy * s + yoff, 2), "scale": s}
         p0 = scale_keys[0]
-        base = {"text": t, "size": size, "color": col, "align": "center", "from": frm, "alpha": p0[2]}
+        base = {**words(t), "size": size, "color": col, "align": "center", "from": frm, "alpha": p0[2]}
         if to: base["to"] = to
         base.update(at(p0[1], p0[3] if len(p0) > 3 else 0))
         keys = []
@@ -153,14 +154,14 @@ def build(symbols, A, label):
                  [(58, {"scale": 1.15, "rotation": 8, "alpha": 1.0}, "out"), (68, {"scale": 1.0, "rotation": 0}, "inout"),
                   (90, {"y": 164}, "inout"), (112, {"y": 170}, "inout"),
                   (128, {"scale": 0.8, "alpha": 0.0, "y": 150}, "in")])]
-    studio = text_pair("Tobrisen Games", 42, 400, 264, "#fff3d6", "#3a1634", 2, 3, 56, 130,
+    studio = text_pair(tr("studio"), 42, 400, 264, "#fff3d6", "#3a1634", 2, 3, 56, 130,
                        [(56, 0.6, 0.0), (78, 1.0, 1.0, 0, "out"), (112, 1.0, 1.0), (128, 0.9, 0.0, -14, "in")], centre=0.55)
-    presents = text_pair("presents", 18, 400, 316, "#ffe8cc", "#3a1634", 0, 2, 84, 130,
+    presents = text_pair(tr("intro.presents"), 18, 400, 316, "#ffe8cc", "#3a1634", 0, 2, 84, 130,
                          [(84, 1.0, 0.0, 6), (100, 1.0, 1.0, 0, "out"), (112, 1.0, 1.0), (126, 1.0, 0.0, -10, "in")], centre=0.6)
     fade = [anim({"art": "title_bg", "from": 172, "alpha": 0.0}, [(206, {"alpha": 1.0}, "inout")])]
-    title = text_pair("TOBRISEN", 84, 400, 34, "#ffd36a", "#3a1634", 4, 5, 124, None,
+    title = text_pair(tr("title.name"), 84, 400, 34, "#ffd36a", "#3a1634", 4, 5, 124, None,
                       [(124, 0.3, 0.0), (146, 1.1, 1.0, 0, "out"), (156, 1.0, 1.0, 0, "inout")])
-    sub = text_pair("escape from the village of drums", 20, 400, 130, "#ffe8cc", "#3a1634", 0, 2, 150, None,
+    sub = text_pair(tr("title.tagline"), 20, 400, 130, "#ffe8cc", "#3a1634", 0, 2, 150, None,
                     [(150, 1.0, 0.0, 10), (172, 1.0, 1.0, 0, "out")], centre=0.6)
     symbols["IntroClip"] = {
         "class": "IntroClip", "frames": 210,

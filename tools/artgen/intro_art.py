@@ -1,7 +1,7 @@
 import sys; sys.path.insert(0, __import__("os").path.dirname(__import__("os").path.abspath(__file__)))
 from svglib import *
 from title import dusk_sky
-OUT = "/work/main/assets/art/"
+OUT = __import__("os").path.normpath(__import__("os").path.join(__import__("os").path.dirname(__import__("os").path.abspath(__file__)), "..", "..")) + "/assets/art/"
 
 def intro_sky():
     s = SVG(800, 480); dusk_sky(s)

@@ -7,7 +7,7 @@ glow and a soft dark rim, so the item reads on light sand, dark wood and green l
 import math
 import sys
 
-sys.path.insert(0, "/work/main/tools/artgen")
+sys.path.insert(0, __import__("os").path.dirname(__import__("os").path.abspath(__file__)))
 from svglib import SVG, f, smooth, tapered, qb  # noqa: E402,F401  (re-exported to the item modules)
 
 INK = "#4a2410"       # outline of every item shape

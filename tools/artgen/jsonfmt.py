@@ -5,7 +5,7 @@ def dump(obj, indent=0):
     if isinstance(obj, dict):
         if not obj: return "{}"
         simple = all(not isinstance(v, (dict, list)) or (isinstance(v, list) and all(not isinstance(x, (dict, list)) for x in v)) for v in obj.values())
-        if simple or "frame" in obj or ("x" in obj and "keys" not in obj) or ("art" in obj and "keys" not in obj) or ("text" in obj and "keys" not in obj) or ("symbol" in obj and "keys" not in obj and len(json.dumps(obj)) < 160):
+        if simple or "frame" in obj or ("x" in obj and "keys" not in obj) or ("art" in obj and "keys" not in obj) or (("text" in obj or "key" in obj) and "keys" not in obj) or ("symbol" in obj and "keys" not in obj and len(json.dumps(obj)) < 160):
             s = json.dumps(obj, ensure_ascii=False, separators=(", ", ": "))
             if len(s) + len(sp) < 150 or "frame" in obj:
                 return s

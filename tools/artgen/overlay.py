@@ -1,12 +1,9 @@
 # instruction overlay and the instructions board captions
 # the card tells what the board behind it does not: how to read the bag's eyes and the locks' signs
-LINES = [
-    ["Tap things to pick them up, and arrows to move on."],
-    ["Drag an item from your bag onto the thing it fits."],
-    ["An item with an eye holds a clue: tap it in the", "bag to look at it closely."],
-    ["A lock shows where its code is found, and lights", "up what else it waits for."],
-    ["The faster you escape, the higher your score."],
-]
+from strings import tr, words
+# One rule a row, each wrapped in its own box beside its icon and centred on it.
+LINES = [tr("rules.tap"), tr("rules.drag"), tr("rules.eye"), tr("rules.lock"), tr("rules.fast")]
+RULE_X, RULE_W, RULE_H = -200, 440, 40   # the rules' box, left edge relative to the card centre
 ROW0, ROWSTEP = -112, 48     # row centres relative to the card centre
 BTN_Y = 146                 # "Got it" button, relative to the card centre
 CX, CY = 400, 240           # card centre on the stage
@@ -14,16 +11,14 @@ INK = "#5a2e14"
 
 def card_symbol(label):
     items = []
-    for i, lines in enumerate(LINES):
+    for i, t in enumerate(LINES):
         cy = ROW0 + ROWSTEP * i
-        size, lh = 16, 19
-        top = cy - 10 - (len(lines) - 1) * lh / 2
-        for j, t in enumerate(lines):
-            items.append({"text": t, "size": size, "color": INK, "x": -200, "y": round(top + j * lh, 1)})
+        items.append({**words(t), "size": 16, "color": INK, "width": RULE_W, "box": [RULE_W, RULE_H], "valign": "middle",
+                      "x": RULE_X, "y": round(cy - 1 - RULE_H / 2, 1)})
     return {
         "layers": [
             {"name": "card", "items": [{"art": "inst_card"}]},
-            {"name": "heading", "items": label("Good to know", 20, -168, color="#fff3d6", shadow="#4a2410", dx=1, dy=2)},
+            {"name": "heading", "items": label(tr("rules.heading"), 20, -168, color="#fff3d6", shadow="#4a2410", dx=1, dy=2)},
             {"name": "lines", "items": items},
         ]}
 
@@ -57,12 +52,12 @@ def build(symbols, A, label):
             {"name": "button", "items": [con]},
         ]}
 
-CAPTIONS = ["Tap to collect", "Drag to use", "Look closely", "Explore", "Be quick!"]
+CAPTIONS = [tr("inst.collect"), tr("inst.use"), tr("inst.look"), tr("inst.explore"), tr("inst.quick")]
 BOARD_X0, BOARD_STEP, BOARD_ICON_Y = 160, 120, 196
 
 def board_captions(label):
     out = []
     for i, c in enumerate(CAPTIONS):
         out += label(c, 15, BOARD_ICON_Y + 52, color="#fff0c8", shadow="#3a1a08", x=BOARD_X0 + BOARD_STEP * i, dx=1, dy=2, frm=16, to=23)
-    out += label("Open the great gate and escape!", 22, 316, color="#ffe08a", shadow="#3a1a08", x=400, dx=2, dy=2, frm=16, to=23)
+    out += label(tr("inst.goal"), 22, 316, color="#ffe08a", shadow="#3a1a08", x=400, dx=2, dy=2, frm=16, to=23)
     return out

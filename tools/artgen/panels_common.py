@@ -6,9 +6,10 @@ import os
 import random
 import sys
 
-sys.path.insert(0, "/work/main/tools/artgen")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svglib import SVG, f, smooth, qb, tapered  # noqa: E402,F401
 import jsonfmt  # noqa: E402
+from strings import tr, words  # noqa: E402,F401
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -80,7 +81,7 @@ def text(t, size, y, color="#5a2e14", shadow=None, x=0, frm=None, to=None, dx=0,
     out = []
     layers = ((shadow, dx, dy), (color, 0, 0)) if shadow else ((color, 0, 0),)
     for c, ox, oy in layers:
-        p = {"text": t, "size": size, "color": c, "align": "center", "x": x + ox, "y": y + oy}
+        p = {**words(t), "size": size, "color": c, "align": "center", "x": x + ox, "y": y + oy}
         if width:
             p["width"] = width
         if frm:

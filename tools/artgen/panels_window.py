@@ -7,6 +7,7 @@ import re
 from panels_common import (SVG, f, smooth, INK, DARK, DARKWOOD, GOLD, TEAL, RED, PAPER, place, text,
                            rrect_d, circ_d, rivet_row, glow, sparkle, grain, zigzag_band, wobble)
 import panels_lock
+from strings import tr
 import svglib
 from items_pics1 import _torn  # the tear lines of the paper items: the board's pieces match them
 
@@ -340,10 +341,10 @@ def credits_art(s):
            extra=' stroke-opacity="0.7"')
 
 
-CREDITS = [("Tobrisen", 50, -146, "#7a3a18"), ("A game by the Tobrisen team", 22, -18, "#5a2e14"),
-           ("Art, code and sound made for this game", 19, 26, "#5a2e14"),
-           ("Font: Comfortaa (SIL Open Font License)", 17, 62, "#6b4226"),
-           ("Thank you for playing!", 24, 104, "#2f6f6a")]
+CREDITS = [(tr("credits.name"), 50, -146, "#7a3a18"), (tr("credits.by"), 22, -18, "#5a2e14"),
+           (tr("credits.made"), 19, 26, "#5a2e14"),
+           (tr("credits.font"), 17, 62, "#6b4226"),
+           (tr("credits.thanks"), 24, 104, "#2f6f6a")]
 
 
 def build(lib):

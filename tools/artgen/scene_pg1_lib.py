@@ -6,7 +6,7 @@ import os
 import random
 import sys
 
-sys.path.insert(0, "/work/main/tools/artgen")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svglib import SVG, f, smooth, ridge, dots_d  # noqa: E402,F401
 import jsonfmt  # noqa: E402
 

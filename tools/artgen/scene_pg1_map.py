@@ -3,6 +3,7 @@ import math
 import random
 
 from scene_pg1_lib import f, smooth, ell_d, star_d, drum_icon, place
+from strings import tr
 
 INK = "#5a2e14"
 PAPER = ("#f8e8c4", "#e8cc98", "#c89a5c")
@@ -239,8 +240,8 @@ def build(lib):
     """draws the map; returns its frame fragment (frame, items)"""
     lib.piece("main_bg", 800, 480, 0, 0, map_bg)
     items = [place(art="main_bg")]
-    items.append({"text": "Tobrisen", "size": 16, "color": "#fff3d6", "align": "center", "x": RIB[0], "y": RIB[1]})
+    items.append({"key": "map.title", "size": 16, "color": "#fff3d6", "align": "center", "x": RIB[0], "y": RIB[1]})
     for key_, ((x, y), label) in PLACES.items():
-        items.append({"text": label, "size": 13, "color": INK, "align": "center", "x": x, "y": y + 42})
+        items.append({"key": "map." + key_, "size": 13, "color": INK, "align": "center", "x": x, "y": y + 42})
     items.append(place(symbol="NavDown", name="pg1", x=350, y=445))
     return 15, items

@@ -4,7 +4,7 @@ control: adds them to the frame fragments of pg1, its close-ups and the map.
 Scene objects go above the targets and hit areas and under the way buttons; in the close-ups
 they go just above the background, under the pick-ups. The panels go above everything."""
 from scene_pg1_lib import place
-from scene_pg1_puzzles_kit import make_shared, rrect_d, text
+from scene_pg1_puzzles_kit import make_shared, rrect_d, text, tr
 import scene_pg1_puzzles_square as square
 import scene_pg1_puzzles_zooms as zoomp
 import scene_pg1_map as worldmap
@@ -39,8 +39,8 @@ def build_credits(lib):
     for fr, state in enumerate(("up", "over", "down"), 1):
         dy = 1.5 if state == "down" else 0
         items.append(place(art=f"main_credits_{state}", frm=fr, to=fr))
-        items.append(text("Credits", 14, -9 + dy, 15, "#5a2e14", frm=fr, to=fr))
-    lib.symbol("main_credits", 3, [("art", [i for i in items if "art" in i]), ("words", [i for i in items if "text" in i])], cls="Button")
+        items.append(text(tr("credits.button"), 14, -9 + dy, 15, "#5a2e14", frm=fr, to=fr))
+    lib.symbol("main_credits", 3, [("art", [i for i in items if "art" in i]), ("words", [i for i in items if "art" not in i])], cls="Button")
     cx, cy, w, h = worldmap.CREDITS_SPOT
     return place(symbol="main_credits", name="credits", x=cx + w / 2, y=cy + h / 2)
 

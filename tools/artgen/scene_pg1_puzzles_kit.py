@@ -4,6 +4,7 @@ triggers, hotspots and panels."""
 import math
 
 from scene_pg1_lib import f, pts_d, dots_d, place, key, INK
+from strings import tr, words
 
 BRONZE = ("#f6d27a", "#c08a3a", "#7a5220")
 CREAM = "#fff3d6"
@@ -19,7 +20,7 @@ def rrect_d(x, y, w, h, r):
 
 def text(t, x, y, size, color, frm=None, to=None, alpha=None, keys=None, align="center"):
     """a text placement; (x, y) is its top centre"""
-    p = {"text": t, "x": round(x, 1), "y": round(y, 1), "size": size, "color": color, "align": align}
+    p = {**words(t), "x": round(x, 1), "y": round(y, 1), "size": size, "color": color, "align": align}
     if frm is not None:
         p["from"] = frm
     if to is not None:

@@ -10,11 +10,11 @@ import random
 import re
 import sys
 
-sys.path.insert(0, "/work/main/tools/artgen")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svglib import SVG, f, smooth, tapered, qb, ridge, dots_d, palm, leaf, bush, drum, mask, torch  # noqa: E402,F401
 from svglib import stars as stars_sky  # noqa: E402,F401
 
-ROOT = "/work/main"
+ROOT = __import__("os").path.normpath(__import__("os").path.join(__import__("os").path.dirname(__import__("os").path.abspath(__file__)), "..", ".."))
 ART_DIR = os.path.join(ROOT, "assets", "art")
 INK = "#4a2410"
 

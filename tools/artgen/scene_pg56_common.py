@@ -8,7 +8,7 @@ import random
 import re
 import sys
 
-sys.path.insert(0, "/work/main/tools/artgen")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svglib import SVG, f, smooth, ridge, qb, tapered, palm, leaf, bush, dots_d  # noqa: E402,F401
 
 HERE = os.path.dirname(os.path.abspath(__file__))

@@ -5,7 +5,7 @@ import math
 import random
 import sys
 
-sys.path.insert(0, "/work/main/tools/artgen")
+sys.path.insert(0, __import__("os").path.dirname(__import__("os").path.abspath(__file__)))
 from svglib import SVG, f, smooth, ridge, palm, leaf, bush, drum, mask, dots_d, tapered  # noqa: E402
 from scene_pg7_geo import *  # noqa: E402,F403
 

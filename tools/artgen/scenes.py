@@ -1,7 +1,7 @@
 import sys; sys.path.insert(0, __import__("os").path.dirname(__import__("os").path.abspath(__file__)))
 from svglib import *
 import overlay
-OUT = "/work/main/assets/art/"
+OUT = __import__("os").path.normpath(__import__("os").path.join(__import__("os").path.dirname(__import__("os").path.abspath(__file__)), "..", "..")) + "/assets/art/"
 
 def soft_hut(s, x, y, w, col_roof, col_wall):
     s.rect(x - w*0.4, y - w*0.5, w*0.8, w*0.5, col_wall, rx=w*0.08)

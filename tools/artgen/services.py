@@ -7,6 +7,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from svglib import *
 from jsonfmt import dump
+from strings import tr, words
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 OUT = os.path.join(ROOT, "art") + "/"
@@ -26,7 +27,7 @@ def label(text, size, y, color="#fff3d6", shadow="#4a2410", x=0, dx=1, dy=2, frm
     out = []
     for c, ox, oy in ((shadow, dx, dy), (color, 0, 0)):
         if c is None: continue
-        p = {"text": text, "size": size, "color": c, "align": align, "x": x + ox, "y": y + oy}
+        p = {**words(text), "size": size, "color": c, "align": align, "x": x + ox, "y": y + oy}
         if width: p["width"] = width
         if frm: p["from"] = frm
         if to: p["to"] = to
@@ -234,18 +235,18 @@ def build_symbols():
     sy["HouseBanner"] = {"layers": [
         {"name": "art", "items": [{"art": "house_banner"}]},
         {"name": "text", "items":
-            [{"text": "Ad", "size": 8, "color": "#3a1e0e", "align": "center", "x": 79, "y": 3.5}]
-            + label("Tobrisen Games", 15, 8, color="#ffd36a", shadow="#12080e", x=153, dx=1, dy=1.5)
-            + label("More village escapes", 11, 29, color="#ffe8cc", shadow=None, x=153)
-            + label("Play", 13, 17, color="#4a2410", shadow="#ffe8b0", x=274, dx=0, dy=1)},
+            [{"key": "ad.mark", "size": 8, "color": "#3a1e0e", "align": "center", "x": 79, "y": 3.5}]
+            + label(tr("studio"), 15, 8, color="#ffd36a", shadow="#12080e", x=153, dx=1, dy=1.5)
+            + label(tr("ad.banner.line"), 11, 29, color="#ffe8cc", shadow=None, x=153)
+            + label(tr("ad.banner.play"), 13, 17, color="#4a2410", shadow="#ffe8b0", x=274, dx=0, dy=1)},
     ]}
     sy["HouseAdCard"] = {"layers": [
         {"name": "art", "items": [{"art": "house_card"}]},
         {"name": "text", "items":
-            [{"text": "Ad", "size": 11, "color": "#3a1e0e", "align": "center", "x": 45, "y": 32}]
-            + label("A new escape awaits!", 30, 246, color="#6a2e14", shadow="#f0d6a0", x=(CW - 8) / 2, dx=0, dy=1.5)
-            + label("Tobrisen Games: more drums, more puzzles, more gates", 13, 290, color="#7a4a2a", shadow=None, x=(CW - 8) / 2)
-            + label("See our games", 17, CH - 35, color="#4a2410", shadow="#ffe8b0", x=(CW - 8) / 2 - 4, dx=0, dy=1)},
+            [{"key": "ad.mark", "size": 11, "color": "#3a1e0e", "align": "center", "x": 45, "y": 32}]
+            + label(tr("ad.card.heading"), 30, 246, color="#6a2e14", shadow="#f0d6a0", x=(CW - 8) / 2, dx=0, dy=1.5)
+            + label(tr("ad.card.line"), 13, 290, color="#7a4a2a", shadow=None, x=(CW - 8) / 2)
+            + label(tr("ad.card.button"), 17, CH - 35, color="#4a2410", shadow="#ffe8b0", x=(CW - 8) / 2 - 4, dx=0, dy=1)},
     ]}
     sy["HouseCloseButton"] = {"class": "Button", "frames": 3, "layers": [{"name": "art", "items": three_states("house_close", 1.06, 0.94)}]}
     sy["HouseInterstitial"] = {"layers": [
@@ -259,14 +260,14 @@ def build_symbols():
             {"name": "art", "items": three_states(prefix)},
             {"name": "caption", "items": label(caption, 11, 34, color="#fff3d6", shadow="#2a140a", dx=1, dy=1.5)},
         ]}
-    sy["DeveloperPageButton"] = link("DeveloperPageButton", "link_dev", "Our games")
-    sy["WalkthroughButton"] = link("WalkthroughButton", "link_walk", "Walkthrough")
+    sy["DeveloperPageButton"] = link("DeveloperPageButton", "link_dev", tr("link.developer"))
+    sy["WalkthroughButton"] = link("WalkthroughButton", "link_walk", tr("link.walkthrough"))
 
     sy["MoreGamesTile"] = {"layers": [{"name": "frame", "items": [{"art": "games_tile"}]}]}
     tiles = [{"name": f"L{i}", "symbol": "MoreGamesTile", "x": round(tile_x(i % 5), 2), "y": round(tile_y(i // 5), 2)} for i in range(10)]
     sy["MoreGamesPanel"] = {"class": "MoreGamesPanel", "layers": [
         {"name": "board", "items": [{"art": "games_board"}]},
-        {"name": "caption", "items": label("More games", 40, 18, color="#fff3d6", shadow="#4a2410", x=(PW - 6) / 2, dx=2, dy=3)},
+        {"name": "caption", "items": label(tr("feed.heading"), 40, 18, color="#fff3d6", shadow="#4a2410", x=(PW - 6) / 2, dx=2, dy=3)},
         {"name": "tiles", "items": tiles},
     ]}
     return sy

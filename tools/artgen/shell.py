@@ -1,5 +1,6 @@
 import sys, json; sys.path.insert(0, __import__("os").path.dirname(__import__("os").path.abspath(__file__)))
 from jsonfmt import dump
+from strings import tr, words
 
 art = {}
 def A(name, w, h, ox=0, oy=0, hit=None, file=None):
@@ -28,7 +29,7 @@ SHADOW = "#4a2410"
 def label(text, size, y, color="#fff3d6", shadow=SHADOW, x=0, dx=1, dy=2, frm=None, to=None, width=None, scale=None):
     out = []
     for t, c, ox, oy in ((text, shadow, dx, dy), (text, color, 0, 0)):
-        p = {"text": t, "size": size, "color": c, "align": "center", "x": x + ox, "y": y + oy}
+        p = {**words(t), "size": size, "color": c, "align": "center", "x": x + ox, "y": y + oy}
         if width: p["width"] = width
         if scale: p["scale"] = scale
         if frm: p["from"] = frm
@@ -53,10 +54,10 @@ def button(text):
         ]}
 
 symbols = {}
-symbols["ContinueButton"] = button("Continue")
-symbols["NewGameButton"] = button("New Game")
-symbols["PlayButton"] = button("Play")
-symbols["OkButton"] = button("Got it")
+symbols["ContinueButton"] = button(tr("button.continue"))
+symbols["NewGameButton"] = button(tr("button.new_game"))
+symbols["PlayButton"] = button(tr("button.play"))
+symbols["OkButton"] = button(tr("button.got_it"))
 
 # ---- digits and score ----
 symbols["Digit"] = {
@@ -76,7 +77,7 @@ symbols["Imgs"] = {
     "class": "Imgs",
     "layers": [
         {"name": "panel", "items": [{"art": "dialog_panel"}]},
-        {"name": "question", "items": label("Continue your escape?", 19, -80, color="#5a2e14", shadow="#e8c890", dx=0, dy=1.5)},
+        {"name": "question", "items": label(tr("dialog.continue"), 19, -80, color="#5a2e14", shadow="#e8c890", dx=0, dy=1.5)},
         {"name": "buttons", "items": [
             {"name": "continuebtn", "symbol": "ContinueButton", "x": 0, "y": -14, "scale": 0.9},
             {"name": "Playgame1", "symbol": "NewGameButton", "x": 0, "y": 50, "scale": 0.9}]},
@@ -87,7 +88,7 @@ symbols["AdLoadingOverlay"] = {
     "frames": 2,
     "layers": [
         {"name": "card", "items": [{"art": "loading_card", "from": 1, "to": 1}]},
-        {"name": "text", "items": [{"text": "Loading…", "size": 16, "color": "#5a2e14", "align": "center", "x": -2, "y": 18, "from": 1, "to": 1}]},
+        {"name": "text", "items": [{"key": "loading", "size": 16, "color": "#5a2e14", "align": "center", "x": -2, "y": 18, "from": 1, "to": 1}]},
     ]}
 
 # ---- game page placeholder ----
@@ -114,13 +115,13 @@ symbols["AppRoot"] = {
             {"art": "score_bg", "from": 31, "to": 31}]},
         {"name": "game", "items": [{"name": "gameMc", "symbol": "GameScreen", "from": 24, "to": 30}]},
         {"name": "titles", "items":
-            label("TOBRISEN", 84, 34, color="#ffd36a", shadow="#3a1634", x=400, dx=4, dy=5, frm=9, to=15)
-            + label("escape from the village of drums", 20, 130, color="#ffe8cc", shadow="#3a1634", x=400, dx=0, dy=2, frm=9, to=15)
-            + label("How to play", 30, 42, color="#fff0c8", shadow="#4a2410", x=400, dx=2, dy=3, frm=16, to=23)
+            label(tr("title.name"), 84, 34, color="#ffd36a", shadow="#3a1634", x=400, dx=4, dy=5, frm=9, to=15)
+            + label(tr("title.tagline"), 20, 130, color="#ffe8cc", shadow="#3a1634", x=400, dx=0, dy=2, frm=9, to=15)
+            + label(tr("inst.heading"), 30, 42, color="#fff0c8", shadow="#4a2410", x=400, dx=2, dy=3, frm=16, to=23)
             + overlay.board_captions(label)
             # below the advertising banner, which stands at the top left (320 x 50) on this screen too
-            + label("You escaped!", 50, 52, color="#ffd36a", shadow="#6a2e14", x=400, dx=3, dy=4, frm=31, to=31)
-            + label("Score", 26, 318, color="#fff3d6", shadow="#4a2410", x=400, dx=2, dy=2, frm=31, to=31)},
+            + label(tr("score.heading"), 50, 52, color="#ffd36a", shadow="#6a2e14", x=400, dx=3, dy=4, frm=31, to=31)
+            + label(tr("score.label"), 26, 318, color="#fff3d6", shadow="#4a2410", x=400, dx=2, dy=2, frm=31, to=31)},
         {"name": "buttons", "items": [
             {"name": "continuebtn", "symbol": "ContinueButton", "from": 9, "to": 15, "x": 400, "y": 336},
             {"name": "Playgame1", "symbol": "NewGameButton", "from": 9, "to": 15, "x": 400, "y": 402},
@@ -149,6 +150,7 @@ lib = {
     "art": art,
     "symbols": syms,
 }
-open("/work/main/assets/library/shell.json", "w").write(dump(lib) + "\n")
-json.load(open("/work/main/assets/library/shell.json"))
-print("ok", len(open("/work/main/assets/library/shell.json").read()))
+LIBFILE = __import__("os").path.normpath(__import__("os").path.join(__import__("os").path.dirname(__import__("os").path.abspath(__file__)), "..", "..")) + "/assets/library/shell.json"
+open(LIBFILE, "w").write(dump(lib) + "\n")
+json.load(open(LIBFILE))
+print("ok", len(open(LIBFILE).read()))

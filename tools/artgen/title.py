@@ -1,6 +1,6 @@
 import sys; sys.path.insert(0, __import__("os").path.dirname(__import__("os").path.abspath(__file__)))
 from svglib import *
-OUT = "/work/main/assets/art/"
+OUT = __import__("os").path.normpath(__import__("os").path.join(__import__("os").path.dirname(__import__("os").path.abspath(__file__)), "..", "..")) + "/assets/art/"
 
 def dusk_sky(s, w=800, h=480):
     s.rect(0, 0, w, h, s.lin([(0, "#2b2456"), (30, "#54316c"), (55, "#b0506e"), (72, "#ef8a5a"), (88, "#ffc474")]))

@@ -1,5 +1,5 @@
 import json, os, re, glob, sys
-root = "/work/main/assets"
+root = __import__("os").path.normpath(__import__("os").path.join(__import__("os").path.dirname(__import__("os").path.abspath(__file__)), "..", "..")) + "/assets"
 man = json.load(open(f"{root}/manifest.json"))
 lib = {"art": {}, "symbols": {}, "sounds": {}, "fonts": {}}
 for fn in glob.glob(f"{root}/library/*.json"):
@@ -35,7 +35,7 @@ for sname, s in lib["symbols"].items():
     names = set()
     for layer in s.get("layers", []):
         for it in layer["items"]:
-            kinds = [k for k in ("art", "symbol", "text") if k in it]
+            kinds = [k for k in ("art", "symbol", "text", "key") if k in it]
             if len(kinds) != 1: E("placement kind", sname, it)
             fr, to = it.get("from", 1), it.get("to", n)
             if not (1 <= fr <= to <= n): E("span", sname, it.get("name"), fr, to, n)
@@ -48,7 +48,7 @@ for sname, s in lib["symbols"].items():
                 names.add(it["name"])
             last = fr - 1
             for k in it.get("keys", []):
-                if not k["frame"] > max(last, fr): E("keys not increasing", sname, it.get("name") or it.get("art") or it.get("text"), k["frame"], last)
+                if not k["frame"] > max(last, fr): E("keys not increasing", sname, it.get("name") or it.get("art") or it.get("text") or it.get("key"), k["frame"], last)
                 if not fr <= k["frame"] <= to: E("key outside span", sname, k["frame"], fr, to)
                 if set(k) - PROPS: E("bad key prop", set(k) - PROPS)
                 if k.get("ease", "linear") not in ("linear", "in", "out", "inout"): E("bad ease")

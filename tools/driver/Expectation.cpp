@@ -82,12 +82,13 @@ std::optional<Expectation> Expectation::parse(const std::string& name, const std
       {"game.label", {Source::GameLabel, Kind::Text}}, {"game.frame", {Source::GameFrame, Kind::Integer}},
       {"timeCount", {Source::TimeCount, Kind::Integer}}, {"inventory", {Source::Inventory, Kind::Inventory}},
       {"locked", {Source::Locked, Kind::Bool}},          {"zoomsvar", {Source::Zoomsvar, Kind::Bool}},
-      {"score", {Source::Score, Kind::Text}}};
+      {"score", {Source::Score, Kind::Text}},           {"lang", {Source::Lang, Kind::Text}}};
   static const std::map<std::string, Kind> properties = {
       {"name", Kind::Text},       {"class", Kind::Text},      {"params", Kind::Json},   {"frame", Kind::Integer},
       {"label", Kind::Text},      {"labels", Kind::Json},     {"visible", Kind::Bool},  {"x", Kind::Number},
       {"y", Kind::Number},        {"scaleX", Kind::Number},   {"scaleY", Kind::Number}, {"rotation", Kind::Number},
-      {"alpha", Kind::Number},    {"mouse", Kind::Mouse},     {"bounds", Kind::Bounds}, {"exists", Kind::Bool}};
+      {"alpha", Kind::Number},    {"mouse", Kind::Mouse},     {"bounds", Kind::Bounds}, {"exists", Kind::Bool},
+      {"text", Kind::Text}};
 
   if (auto it = fixed.find(name); it != fixed.end()) {
     std::tie(e.source_, e.kind_) = it->second;
@@ -104,7 +105,7 @@ std::optional<Expectation> Expectation::parse(const std::string& name, const std
     if (prop == properties.end()) {
       error = "unknown property '" + name.substr(colon + 1) +
               "' (name, class, params, frame, label, labels, visible, x, y, scaleX, scaleY, rotation, alpha, "
-              "mouse, bounds, exists)";
+              "mouse, bounds, text, exists)";
       return std::nullopt;
     }
     auto path = ObjectPath::parse(name.substr(0, colon), error);
@@ -116,7 +117,7 @@ std::optional<Expectation> Expectation::parse(const std::string& name, const std
   } else {
     error = "unknown expect name '" + name +
             "' (root.label, root.frame, game.label, game.frame, flag.X, store.X, timeCount, inventory, locked, "
-            "zoomsvar, score or PATH:PROP)";
+            "zoomsvar, score, lang or PATH:PROP)";
     return std::nullopt;
   }
 
@@ -210,6 +211,7 @@ std::optional<json> Expectation::actual(Runtime& runtime, const GameProbe& probe
     case Source::Score:
       if (auto s = probe.score()) return json(*s);
       return json(nullptr);
+    case Source::Lang: return json(runtime.language());
     case Source::Exists: return json(path_.resolve(runtime.root()) != nullptr);
     case Source::Property: {
       DisplayObject* o = path_.resolve(runtime.root());

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "engine/TextObject.h"
+
 namespace tob::driver {
 
 using nlohmann::json;
@@ -41,6 +43,7 @@ json TreeDump::fields(const DisplayObject& o) {
   j["rotation"] = o.rotation;
   j["alpha"] = o.alpha;
   j["mouse"] = json{{"enabled", o.mouseEnabled}, {"children", o.mouseChildren}};
+  if (auto* t = dynamic_cast<const TextObject*>(&o)) j["text"] = t->text();
   Rect b = o.bounds();
   j["bounds"] = b.empty ? json(nullptr) : json{{"x", b.x}, {"y", b.y}, {"w", b.w}, {"h", b.h}};
   return j;
@@ -75,6 +78,7 @@ json TreeDump::document(Runtime& runtime, const GameProbe& probe) {
   d["zoomsvar"] = zoom ? json(*zoom) : json(nullptr);
   auto score = probe.score();
   d["score"] = score ? json(*score) : json(nullptr);
+  d["lang"] = runtime.language();
   d["tree"] = runtime.root() ? tree(*runtime.root()) : json(nullptr);
   return d;
 }
