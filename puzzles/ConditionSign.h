@@ -15,13 +15,8 @@ class ConditionSign : public Clip {
   // Shows the frame of the puzzle solved by `flag`, its marks lit where the needed flags hold; a
   // sign without a frame for that puzzle stays empty.
   void show(const char* flag, const std::vector<const char*>& needs);
-  // The puzzle is answered but still waits: the dark marks swell once to say so.
-  void nudge();
   // The sign named "sign" among the children of `holder`, shown for `needs`, or null.
   static ConditionSign* showOn(Clip& holder, const char* flag, const std::vector<const char*>& needs);
-
- private:
-  std::vector<const char*> needs_;
 };
 
 }  // namespace tob::game

@@ -47,10 +47,7 @@ void DialPuzzle::pressfunc(Clip& dial) {
   for (std::size_t k = 1; k <= row_->answers.size(); ++k)
     if (auto* d = childAs<Clip>("dd" + std::to_string(k)); d && d->currentFrame() == row_->answers[k - 1]) ++right;
   if (right != row_->answers.size()) return;
-  if (!PuzzleTable::holds(row_->needs)) {
-    if (auto* sign = childAs<ConditionSign>("sign")) sign->nudge();
-    return;
-  }
+  if (!PuzzleTable::holds(row_->needs)) return;  // right, but waiting: only the dial's own sound
   if (screen) PuzzleSolve::solve(*this, *screen, row_->flag, row_->removes, row_->reward, 2);
 }
 

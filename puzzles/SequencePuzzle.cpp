@@ -43,10 +43,7 @@ void SequencePuzzle::pressfunc(int button) {
     counts = 1;
   runtime()->trace("counts :" + std::to_string(counts));
   if (counts < 7) return;
-  if (!Gamevar::clue(5)) {
-    if (auto* sign = childAs<ConditionSign>("sign")) sign->nudge();  // right, but the mural is unseen
-    return;
-  }
+  if (!Gamevar::clue(5)) return;  // right, but the mural is unseen
   runtime()->trace("success");
   Gamevar::win(11) = true;
   if (auto* screen = parent() ? dynamic_cast<GameScreen*>(parent()->parent()) : nullptr) screen->zoomsvar = false;

@@ -203,8 +203,6 @@ void SwapPuzzle::checkfunc() {
   bool ok = right && PuzzleTable::holds(row_->needs);
   GameScreen* s = screen();
   auto* panel = dynamic_cast<Clip*>(parent());
-  if (right && !ok && panel)
-    if (auto* sign = panel->childAs<ConditionSign>("sign")) sign->nudge();
   if (ok && s && panel) {
     std::vector<int> items;
     if (row_->removes) items.push_back(row_->removes);

@@ -200,7 +200,8 @@ TEST_F(GameFixture, SequenceNeedsTheWholeOrderAndItsClue) {
   EXPECT_EQ(seq.counts, 7);
   EXPECT_FALSE(Gamevar::win(11));  // clue not seen yet
   rt->advance(200);
-  EXPECT_GT(mark.scaleX, 1.2);  // right, but waiting: the dark mark swells
+  EXPECT_DOUBLE_EQ(mark.scaleX, 1.0);  // right, but waiting: the sign stays as it is
+  EXPECT_EQ(mark.currentFrame(), 1);
   rt->advance(400);
   press({2});
   EXPECT_EQ(seq.counts, 1);  // no seventh step
@@ -258,7 +259,7 @@ TEST_F(DialFixture, TheSignLightsTheMarksOfTheLanternsAlreadyLit) {
   EXPECT_EQ(clipOf(sign, "m2").currentFrame(), 1);
 }
 
-TEST_F(DialFixture, ARightCodeThatStillWaitsMakesOnlyTheDarkMarksSwell) {
+TEST_F(DialFixture, ARightCodeThatStillWaitsLeavesTheSignAsItIs) {
   auto& p = open();
   tap(*p.child("exitbtn"));
   Gamevar::t(54) = true;
@@ -266,17 +267,14 @@ TEST_F(DialFixture, ARightCodeThatStillWaitsMakesOnlyTheDarkMarksSwell) {
   auto& sign = clipOf(p, "sign");
   enterAnswer(p);
   EXPECT_FALSE(Gamevar::clickNum(3));
-  rt->advance(200);
-  EXPECT_DOUBLE_EQ(sign.child("m1")->scaleX, 1.0);
-  for (int k = 2; k <= 4; ++k) EXPECT_GT(sign.child("m" + std::to_string(k))->scaleX, 1.2) << k;
-  rt->advance(400);
-  for (int k = 1; k <= 4; ++k) EXPECT_DOUBLE_EQ(sign.child("m" + std::to_string(k))->scaleY, 1.0) << k;
-  // Closing the panel while they swell leaves nothing behind.
-  turn(p, 4, 3);
-  turn(p, 4, 2);
-  tap(*p.child("exitbtn"));
-  rt->advance(1000);
-  EXPECT_EQ(p.currentFrame(), 1);
+  for (int ms : {0, 200, 400}) {
+    rt->advance(ms);
+    for (int k = 1; k <= 4; ++k) {
+      auto& mark = clipOf(sign, "m" + std::to_string(k));
+      EXPECT_DOUBLE_EQ(mark.scaleX, 1.0) << k;
+      EXPECT_EQ(mark.currentFrame(), k == 1 ? 2 : 1) << k;  // only the lit lantern shows lit
+    }
+  }
 }
 
 TEST_F(SwapFixture, ABoardShowsWhetherItsClueHasBeenSeen) {
