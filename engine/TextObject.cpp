@@ -6,15 +6,17 @@
 namespace tob {
 
 namespace {
+Point estimate(const TextStyle& s, const std::string& t) {
+  double w = 0.55 * s.size * static_cast<double>(t.size());
+  if (s.width > 0 && w > s.width) {
+    double lines = std::ceil(w / s.width);
+    return Point{s.width, lines * s.size * 1.2};
+  }
+  return Point{w, s.size * 1.2};
+}
+
 TextMeasure& current() {
-  static TextMeasure m = [](const TextStyle& s, const std::string& t) {
-    double w = 0.55 * s.size * static_cast<double>(t.size());
-    if (s.width > 0 && w > s.width) {
-      double lines = std::ceil(w / s.width);
-      return Point{s.width, lines * s.size * 1.2};
-    }
-    return Point{w, s.size * 1.2};
-  };
+  static TextMeasure m = estimate;
   return m;
 }
 
@@ -30,7 +32,7 @@ bool fits(const TextStyle& box, Point size) {
 }  // namespace
 
 void TextObject::setMeasure(TextMeasure m) {
-  current() = std::move(m);
+  current() = m ? std::move(m) : TextMeasure(estimate);
   if (++generation() == 0) generation() = 1;
 }
 

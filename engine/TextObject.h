@@ -33,7 +33,7 @@ class TextObject : public DisplayObject {
   double top() const;
   Rect ownRect() const override;
 
-  // The measure every text object uses; measures made before are dropped.
+  // The measure every text object uses (null: the engine's estimate); measures made before are dropped.
   static void setMeasure(TextMeasure m);
   // The size of `text` in `style` with the measure in use.
   static Point measure(const TextStyle& style, const std::string& text);

@@ -30,6 +30,7 @@
 #include "platform/SdlSystem.h"
 #include "platform/SdlWindowHost.h"
 #include "platform/SqliteStore.h"
+#include "platform/TextCheck.h"
 #include "platform/StorePath.h"
 #include "platform/WebImageLoader.h"
 
@@ -84,6 +85,7 @@ int play(int argc, char** argv) {
   auto problems = library.problems(classes);
   if (opt.checkAssets) {
     for (auto& p : tob::game::AssetExpectations::check(library, classes)) problems.push_back(std::move(p));
+    for (auto& p : tob::TextCheck::problems(library)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (!problems.empty()) {
       std::fprintf(stderr, "tobrisen: %zu asset problem(s)\n", problems.size());

@@ -124,11 +124,7 @@ class TextFitTest : public ::testing::Test {
       return tob::Point{w, s.size};
     });
   }
-  void TearDown() override {
-    tob::TextObject::setMeasure([](const tob::TextStyle& s, const std::string& t) {
-      return tob::Point{0.55 * s.size * static_cast<double>(t.size()), s.size * 1.2};
-    });
-  }
+  void TearDown() override { tob::TextObject::setMeasure(nullptr); }
 };
 
 TEST_F(TextFitTest, ATextThatFitsKeepsItsSize) {

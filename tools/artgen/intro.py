@@ -73,7 +73,7 @@ def text_pair(text, size, x, y, color, shadow, dx, dy, frm, to=None, scale_keys=
         def at(s, yoff=0.0):
             return {"x": round(x + ox * s, 2), "y": round(cy - centre * size * s + oy * s + yoff, 2), "scale": s}
         p0 = scale_keys[0]
-        base = {**words(t), "size": size, "color": col, "align": "center", "from": frm, "alpha": p0[2]}
+        base = {**words(t, (min(760, size * 17), size * 1.3)), "size": size, "color": col, "align": "center", "from": frm, "alpha": p0[2]}
         if to: base["to"] = to
         base.update(at(p0[1], p0[3] if len(p0) > 3 else 0))
         keys = []

@@ -13,12 +13,12 @@ def card_symbol(label):
     items = []
     for i, t in enumerate(LINES):
         cy = ROW0 + ROWSTEP * i
-        items.append({**words(t), "size": 16, "color": INK, "width": RULE_W, "box": [RULE_W, RULE_H], "valign": "middle",
+        items.append({**words(t, (RULE_W, RULE_H)), "size": 16, "color": INK, "width": RULE_W, "valign": "middle",
                       "x": RULE_X, "y": round(cy - 1 - RULE_H / 2, 1)})
     return {
         "layers": [
             {"name": "card", "items": [{"art": "inst_card"}]},
-            {"name": "heading", "items": label(tr("rules.heading"), 20, -168, color="#fff3d6", shadow="#4a2410", dx=1, dy=2)},
+            {"name": "heading", "items": label(tr("rules.heading"), 20, -168, color="#fff3d6", shadow="#4a2410", dx=1, dy=2, box=(170, 28))},
             {"name": "lines", "items": items},
         ]}
 
@@ -58,6 +58,6 @@ BOARD_X0, BOARD_STEP, BOARD_ICON_Y = 160, 120, 196
 def board_captions(label):
     out = []
     for i, c in enumerate(CAPTIONS):
-        out += label(c, 15, BOARD_ICON_Y + 52, color="#fff0c8", shadow="#3a1a08", x=BOARD_X0 + BOARD_STEP * i, dx=1, dy=2, frm=16, to=23)
-    out += label(tr("inst.goal"), 22, 316, color="#ffe08a", shadow="#3a1a08", x=400, dx=2, dy=2, frm=16, to=23)
+        out += label(c, 15, BOARD_ICON_Y + 52, color="#fff0c8", shadow="#3a1a08", x=BOARD_X0 + BOARD_STEP * i, dx=1, dy=2, frm=16, to=23, box=(108, 20))
+    out += label(tr("inst.goal"), 22, 316, color="#ffe08a", shadow="#3a1a08", x=400, dx=2, dy=2, frm=16, to=23, box=(420, 30))
     return out

@@ -76,12 +76,12 @@ def place(**kw):
     return {k: kw[k] for k in order if k in kw} | {k: v for k, v in kw.items() if k not in order}
 
 
-def text(t, size, y, color="#5a2e14", shadow=None, x=0, frm=None, to=None, dx=0, dy=1.5, width=None):
+def text(t, size, y, color="#5a2e14", shadow=None, x=0, frm=None, to=None, dx=0, dy=1.5, width=None, box=None):
     """a centred text line (top centre at x, y), with an optional offset shadow copy below it"""
     out = []
     layers = ((shadow, dx, dy), (color, 0, 0)) if shadow else ((color, 0, 0),)
     for c, ox, oy in layers:
-        p = {**words(t), "size": size, "color": c, "align": "center", "x": x + ox, "y": y + oy}
+        p = {**words(t, box), "size": size, "color": c, "align": "center", "x": x + ox, "y": y + oy}
         if width:
             p["width"] = width
         if frm:

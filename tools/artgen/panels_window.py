@@ -364,7 +364,7 @@ def build(lib):
     views.append(place(name="papers", symbol="PapersBoard", **{"from": 7, "to": 7}))
     credits = [place(art="iner_credits", **{"from": 13, "to": 13})]
     for t, size, y, col in CREDITS:
-        credits += text(t, size, y, color=col, shadow="#fffaf0" if size < 40 else "#f0c878", frm=13, to=13,
+        credits += text(t, size, y, color=col, shadow="#fffaf0" if size < 40 else "#f0c878", frm=13, to=13, box=(600, size * 1.3),
                         dx=0, dy=1.5 if size < 40 else 3)
     lib.symbol("InspectionWindow", FRAMES, [
         ("frame", [place(art="iner_frame", **{"from": 2, "to": FRAMES})]),

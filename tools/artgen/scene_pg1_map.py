@@ -3,7 +3,7 @@ import math
 import random
 
 from scene_pg1_lib import f, smooth, ell_d, star_d, drum_icon, place
-from strings import tr
+from strings import tr, longest
 
 INK = "#5a2e14"
 PAPER = ("#f8e8c4", "#e8cc98", "#c89a5c")
@@ -214,6 +214,11 @@ def compass(s, x, y, r):
     s.circle(x, y, 2.5, INK)
 
 
+def pill_width(place):
+    """the band is drawn for the longest name the place has in any language"""
+    return min(170, len(longest("map." + place)) * 7.2 + 18)
+
+
 def map_bg(s):
     parchment(s)
     terrain(s)
@@ -222,7 +227,7 @@ def map_bg(s):
         s.ellipse(x, y + 8, 60, 36, "#fff6dc", 0.35)
         PICS[key_](s, x, y)
         # a pale band under the name written below the picture
-        w = len(label) * 7.6 + 18
+        w = pill_width(key_)
         s.rect(x - w / 2, y + 41, w, 19, "#fbf0d4", rx=9, op=0.9)
         s.rect(x - w / 2, y + 41, w, 19, "none", rx=9, stroke="#c8a06a", sw=1)
     compass(s, 64, 250, 30)
@@ -240,8 +245,8 @@ def build(lib):
     """draws the map; returns its frame fragment (frame, items)"""
     lib.piece("main_bg", 800, 480, 0, 0, map_bg)
     items = [place(art="main_bg")]
-    items.append({"key": "map.title", "size": 16, "color": "#fff3d6", "align": "center", "x": RIB[0], "y": RIB[1]})
+    items.append({"key": "map.title", "box": [150, 22], "size": 16, "color": "#fff3d6", "align": "center", "x": RIB[0], "y": RIB[1]})
     for key_, ((x, y), label) in PLACES.items():
-        items.append({"key": "map." + key_, "size": 13, "color": INK, "align": "center", "x": x, "y": y + 42})
+        items.append({"key": "map." + key_, "box": [pill_width(key_) - 8, 19], "size": 13, "color": INK, "align": "center", "x": x, "y": y + 42})
     items.append(place(symbol="NavDown", name="pg1", x=350, y=445))
     return 15, items

@@ -39,7 +39,7 @@ def build_credits(lib):
     for fr, state in enumerate(("up", "over", "down"), 1):
         dy = 1.5 if state == "down" else 0
         items.append(place(art=f"main_credits_{state}", frm=fr, to=fr))
-        items.append(text(tr("credits.button"), 14, -9 + dy, 15, "#5a2e14", frm=fr, to=fr))
+        items.append(text(tr("credits.button"), 14, -9 + dy, 15, "#5a2e14", frm=fr, to=fr, box=(72, 20)))
     lib.symbol("main_credits", 3, [("art", [i for i in items if "art" in i]), ("words", [i for i in items if "art" not in i])], cls="Button")
     cx, cy, w, h = worldmap.CREDITS_SPOT
     return place(symbol="main_credits", name="credits", x=cx + w / 2, y=cy + h / 2)

@@ -18,9 +18,9 @@ def rrect_d(x, y, w, h, r):
             f"V{f(y + r)}Q{f(x)} {f(y)} {f(x + r)} {f(y)}Z")
 
 
-def text(t, x, y, size, color, frm=None, to=None, alpha=None, keys=None, align="center"):
+def text(t, x, y, size, color, frm=None, to=None, alpha=None, keys=None, align="center", box=None):
     """a text placement; (x, y) is its top centre"""
-    p = {**words(t), "x": round(x, 1), "y": round(y, 1), "size": size, "color": color, "align": align}
+    p = {**words(t, box), "x": round(x, 1), "y": round(y, 1), "size": size, "color": color, "align": align}
     if frm is not None:
         p["from"] = frm
     if to is not None:
@@ -32,10 +32,10 @@ def text(t, x, y, size, color, frm=None, to=None, alpha=None, keys=None, align="
     return p
 
 
-def painted(t, x, y, size, color, shade, frm=None, to=None, alpha=None, keys=None, off=1.6):
+def painted(t, x, y, size, color, shade, frm=None, to=None, alpha=None, keys=None, off=1.6, box=None):
     """a text with a darker copy just below it, as if cut or painted into the surface"""
-    return [text(t, x + off * 0.5, y + off, size, shade, frm, to, alpha, keys),
-            text(t, x, y, size, color, frm, to, alpha, keys)]
+    return [text(t, x + off * 0.5, y + off, size, shade, frm, to, alpha, keys, box=box),
+            text(t, x, y, size, color, frm, to, alpha, keys, box=box)]
 
 
 def rivets(s, pts, r=2.6):

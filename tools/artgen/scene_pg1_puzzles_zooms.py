@@ -404,8 +404,8 @@ def build_bench(lib):
     clip(lib, "zoom5_lock_hits", [place(art="zoom5_plate", x=px, y=py), pad(250, 300, 220, 76)])
     last = 24
     lift0, flat, up = 9, 12, 15
-    words = (painted(tr("plaque.line1"), 360, 128, 24, "#5a2e14", "#fff6dc", frm=up, to=last, alpha=0.0, keys=[key(up + 2, ease="out", alpha=1.0)], off=1.4)
-             + painted(tr("plaque.line2"), 360, 158, 24, "#5a2e14", "#fff6dc", frm=up, to=last, alpha=0.0, keys=[key(up + 1, alpha=0.0), key(up + 3, ease="out", alpha=1.0)], off=1.4))
+    words = (painted(tr("plaque.line1"), 360, 128, 24, "#5a2e14", "#fff6dc", frm=up, to=last, alpha=0.0, keys=[key(up + 2, ease="out", alpha=1.0)], off=1.4, box=(220, 30))
+             + painted(tr("plaque.line2"), 360, 158, 24, "#5a2e14", "#fff6dc", frm=up, to=last, alpha=0.0, keys=[key(up + 1, alpha=0.0), key(up + 3, ease="out", alpha=1.0)], off=1.4, box=(220, 30)))
     layers = [
         ("hollow", [place(art="zoom5_hollow", x=x0, y=SEAT_BACK, frm=lift0, to=last)]),
         ("lid", [place(art="zoom5_lid", x=x0, y=SEAT_BACK, to=flat, keys=[

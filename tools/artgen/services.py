@@ -23,11 +23,11 @@ def A(name, w, h, ox=0, oy=0, hit=None):
     if hit: e["hit"] = hit
     art[name] = e
 
-def label(text, size, y, color="#fff3d6", shadow="#4a2410", x=0, dx=1, dy=2, frm=None, to=None, align="center", width=None):
+def label(text, size, y, color="#fff3d6", shadow="#4a2410", x=0, dx=1, dy=2, frm=None, to=None, align="center", width=None, box=None):
     out = []
     for c, ox, oy in ((shadow, dx, dy), (color, 0, 0)):
         if c is None: continue
-        p = {**words(text), "size": size, "color": c, "align": align, "x": x + ox, "y": y + oy}
+        p = {**words(text, box), "size": size, "color": c, "align": align, "x": x + ox, "y": y + oy}
         if width: p["width"] = width
         if frm: p["from"] = frm
         if to: p["to"] = to
@@ -235,18 +235,18 @@ def build_symbols():
     sy["HouseBanner"] = {"layers": [
         {"name": "art", "items": [{"art": "house_banner"}]},
         {"name": "text", "items":
-            [{"key": "ad.mark", "size": 8, "color": "#3a1e0e", "align": "center", "x": 79, "y": 3.5}]
-            + label(tr("studio"), 15, 8, color="#ffd36a", shadow="#12080e", x=153, dx=1, dy=1.5)
-            + label(tr("ad.banner.line"), 11, 29, color="#ffe8cc", shadow=None, x=153)
-            + label(tr("ad.banner.play"), 13, 17, color="#4a2410", shadow="#ffe8b0", x=274, dx=0, dy=1)},
+            [{"key": "ad.mark", "box": [34, 12], "size": 8, "color": "#3a1e0e", "align": "center", "x": 79, "y": 3.5}]
+            + label(tr("studio"), 15, 8, color="#ffd36a", shadow="#12080e", x=153, dx=1, dy=1.5, box=(150, 20))
+            + label(tr("ad.banner.line"), 11, 29, color="#ffe8cc", shadow=None, x=153, box=(170, 15))
+            + label(tr("ad.banner.play"), 13, 17, color="#4a2410", shadow="#ffe8b0", x=274, dx=0, dy=1, box=(62, 18))},
     ]}
     sy["HouseAdCard"] = {"layers": [
         {"name": "art", "items": [{"art": "house_card"}]},
         {"name": "text", "items":
-            [{"key": "ad.mark", "size": 11, "color": "#3a1e0e", "align": "center", "x": 45, "y": 32}]
-            + label(tr("ad.card.heading"), 30, 246, color="#6a2e14", shadow="#f0d6a0", x=(CW - 8) / 2, dx=0, dy=1.5)
-            + label(tr("ad.card.line"), 13, 290, color="#7a4a2a", shadow=None, x=(CW - 8) / 2)
-            + label(tr("ad.card.button"), 17, CH - 35, color="#4a2410", shadow="#ffe8b0", x=(CW - 8) / 2 - 4, dx=0, dy=1)},
+            [{"key": "ad.mark", "box": [56, 16], "size": 11, "color": "#3a1e0e", "align": "center", "x": 45, "y": 32}]
+            + label(tr("ad.card.heading"), 30, 246, color="#6a2e14", shadow="#f0d6a0", x=(CW - 8) / 2, dx=0, dy=1.5, box=(CW - 60, 40))
+            + label(tr("ad.card.line"), 13, 290, color="#7a4a2a", shadow=None, x=(CW - 8) / 2, box=(CW - 50, 18))
+            + label(tr("ad.card.button"), 17, CH - 35, color="#4a2410", shadow="#ffe8b0", x=(CW - 8) / 2 - 4, dx=0, dy=1, box=(180, 24))},
     ]}
     sy["HouseCloseButton"] = {"class": "Button", "frames": 3, "layers": [{"name": "art", "items": three_states("house_close", 1.06, 0.94)}]}
     sy["HouseInterstitial"] = {"layers": [
@@ -258,7 +258,7 @@ def build_symbols():
     def link(cls, prefix, caption):
         return {"class": cls, "frames": 3, "layers": [
             {"name": "art", "items": three_states(prefix)},
-            {"name": "caption", "items": label(caption, 11, 34, color="#fff3d6", shadow="#2a140a", dx=1, dy=1.5)},
+            {"name": "caption", "items": label(caption, 11, 34, color="#fff3d6", shadow="#2a140a", dx=1, dy=1.5, box=(80, 15))},
         ]}
     sy["DeveloperPageButton"] = link("DeveloperPageButton", "link_dev", tr("link.developer"))
     sy["WalkthroughButton"] = link("WalkthroughButton", "link_walk", tr("link.walkthrough"))
@@ -267,7 +267,7 @@ def build_symbols():
     tiles = [{"name": f"L{i}", "symbol": "MoreGamesTile", "x": round(tile_x(i % 5), 2), "y": round(tile_y(i // 5), 2)} for i in range(10)]
     sy["MoreGamesPanel"] = {"class": "MoreGamesPanel", "layers": [
         {"name": "board", "items": [{"art": "games_board"}]},
-        {"name": "caption", "items": label(tr("feed.heading"), 40, 18, color="#fff3d6", shadow="#4a2410", x=(PW - 6) / 2, dx=2, dy=3)},
+        {"name": "caption", "items": label(tr("feed.heading"), 40, 18, color="#fff3d6", shadow="#4a2410", x=(PW - 6) / 2, dx=2, dy=3, box=(PW - 80, 52))},
         {"name": "tiles", "items": tiles},
     ]}
     return sy

@@ -26,16 +26,18 @@ A("game_scene", 800, 400)
 A("game_inventory", 800, 80)
 
 SHADOW = "#4a2410"
-def label(text, size, y, color="#fff3d6", shadow=SHADOW, x=0, dx=1, dy=2, frm=None, to=None, width=None, scale=None):
+def label(text, size, y, color="#fff3d6", shadow=SHADOW, x=0, dx=1, dy=2, frm=None, to=None, width=None, scale=None, box=None):
     out = []
     for t, c, ox, oy in ((text, shadow, dx, dy), (text, color, 0, 0)):
-        p = {**words(t), "size": size, "color": c, "align": "center", "x": x + ox, "y": y + oy}
+        p = {**words(t, box), "size": size, "color": c, "align": "center", "x": x + ox, "y": y + oy}
         if width: p["width"] = width
         if scale: p["scale"] = scale
         if frm: p["from"] = frm
         if to: p["to"] = to
         out.append(p)
     return out
+
+BTN_BOX = (176, 30)   # the words on a plank button
 
 def button(text):
     size = 22
@@ -48,9 +50,9 @@ def button(text):
                 {"art": "btn_over", "from": 2, "to": 2, "scale": 1.04},
                 {"art": "btn_down", "from": 3, "to": 3, "scale": 0.97}]},
             {"name": "label", "items":
-                label(text, size, ty, frm=1, to=1)
-                + label(text, size, round(ty * 1.04, 1), color="#fffbea", frm=2, to=2, scale=1.04)
-                + label(text, size, round(ty * 0.97 + 2, 1), color="#f4e2c0", frm=3, to=3, scale=0.97)},
+                label(text, size, ty, frm=1, to=1, box=BTN_BOX)
+                + label(text, size, round(ty * 1.04, 1), color="#fffbea", frm=2, to=2, scale=1.04, box=BTN_BOX)
+                + label(text, size, round(ty * 0.97 + 2, 1), color="#f4e2c0", frm=3, to=3, scale=0.97, box=BTN_BOX)},
         ]}
 
 symbols = {}
@@ -77,7 +79,7 @@ symbols["Imgs"] = {
     "class": "Imgs",
     "layers": [
         {"name": "panel", "items": [{"art": "dialog_panel"}]},
-        {"name": "question", "items": label(tr("dialog.continue"), 19, -80, color="#5a2e14", shadow="#e8c890", dx=0, dy=1.5)},
+        {"name": "question", "items": label(tr("dialog.continue"), 19, -80, color="#5a2e14", shadow="#e8c890", dx=0, dy=1.5, box=(262, 26))},
         {"name": "buttons", "items": [
             {"name": "continuebtn", "symbol": "ContinueButton", "x": 0, "y": -14, "scale": 0.9},
             {"name": "Playgame1", "symbol": "NewGameButton", "x": 0, "y": 50, "scale": 0.9}]},
@@ -88,7 +90,7 @@ symbols["AdLoadingOverlay"] = {
     "frames": 2,
     "layers": [
         {"name": "card", "items": [{"art": "loading_card", "from": 1, "to": 1}]},
-        {"name": "text", "items": [{"key": "loading", "size": 16, "color": "#5a2e14", "align": "center", "x": -2, "y": 18, "from": 1, "to": 1}]},
+        {"name": "text", "items": [{"key": "loading", "box": [170, 22], "size": 16, "color": "#5a2e14", "align": "center", "x": -2, "y": 18, "from": 1, "to": 1}]},
     ]}
 
 # ---- game page placeholder ----
@@ -115,13 +117,13 @@ symbols["AppRoot"] = {
             {"art": "score_bg", "from": 31, "to": 31}]},
         {"name": "game", "items": [{"name": "gameMc", "symbol": "GameScreen", "from": 24, "to": 30}]},
         {"name": "titles", "items":
-            label(tr("title.name"), 84, 34, color="#ffd36a", shadow="#3a1634", x=400, dx=4, dy=5, frm=9, to=15)
-            + label(tr("title.tagline"), 20, 130, color="#ffe8cc", shadow="#3a1634", x=400, dx=0, dy=2, frm=9, to=15)
-            + label(tr("inst.heading"), 30, 42, color="#fff0c8", shadow="#4a2410", x=400, dx=2, dy=3, frm=16, to=23)
+            label(tr("title.name"), 84, 34, color="#ffd36a", shadow="#3a1634", x=400, dx=4, dy=5, frm=9, to=15, box=(760, 100))
+            + label(tr("title.tagline"), 20, 130, color="#ffe8cc", shadow="#3a1634", x=400, dx=0, dy=2, frm=9, to=15, box=(720, 28))
+            + label(tr("inst.heading"), 30, 42, color="#fff0c8", shadow="#4a2410", x=400, dx=2, dy=3, frm=16, to=23, box=(260, 40))
             + overlay.board_captions(label)
             # below the advertising banner, which stands at the top left (320 x 50) on this screen too
-            + label(tr("score.heading"), 50, 52, color="#ffd36a", shadow="#6a2e14", x=400, dx=3, dy=4, frm=31, to=31)
-            + label(tr("score.label"), 26, 318, color="#fff3d6", shadow="#4a2410", x=400, dx=2, dy=2, frm=31, to=31)},
+            + label(tr("score.heading"), 50, 52, color="#ffd36a", shadow="#6a2e14", x=400, dx=3, dy=4, frm=31, to=31, box=(720, 64))
+            + label(tr("score.label"), 26, 318, color="#fff3d6", shadow="#4a2410", x=400, dx=2, dy=2, frm=31, to=31, box=(280, 34))},
         {"name": "buttons", "items": [
             {"name": "continuebtn", "symbol": "ContinueButton", "from": 9, "to": 15, "x": 400, "y": 336},
             {"name": "Playgame1", "symbol": "NewGameButton", "from": 9, "to": 15, "x": 400, "y": 402},
