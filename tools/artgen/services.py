@@ -7,7 +7,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from svglib import *
 from jsonfmt import dump
-from strings import tr, words
+from strings import tr, words, longest
+
+# The "Ad" badges are drawn wide enough for the word in every language.
+BADGE_BANNER_W = max(18, round(len(longest("ad.mark")) * 4.5 + 6))   # on the banner, words at 8
+BADGE_BANNER_X = 5                                                    # its left edge: the picture's corner
+BADGE_CARD_W = max(30, round(len(longest("ad.mark")) * 6.2 + 8))      # on the card, words at 11
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 OUT = os.path.join(ROOT, "art") + "/"
@@ -76,7 +81,7 @@ def house_banner():
     s.rect(237.5, 13.5, 73, 22, s.lin([(0, "#ffd08a"), (55, "#e49a52"), (100, "#b0662e")]), rx=11)
     s.rect(246, 15, 56, 2.5, "#ffffff", rx=1.2, op=0.35)
     # "Ad" badge
-    s.rect(70, 3, 18, 11, "#e8c25a", rx=3)
+    s.rect(BADGE_BANNER_X, 3, BADGE_BANNER_W, 11, "#e8c25a", rx=3)
     return s.save(OUT + "house_banner.svg")
 
 # ---------------- house full-screen advertisement ----------------
@@ -116,7 +121,7 @@ def house_card():
     parchment(s, 22, 222, CW - 52, 98, r=12)
     zigzag(s, 60, CW - 90, 236)
     # "Ad" badge in the picture's corner
-    s.rect(px + 8, py + 8, 30, 18, GOLD, rx=4, stroke="#7a5a1c", sw=1)
+    s.rect(px + 8, py + 8, BADGE_CARD_W, 18, GOLD, rx=4, stroke="#7a5a1c", sw=1)
     # the button-like plaque that says what a tap does
     s.rect(CW / 2 - 110, CH - 40, 212, 30, "#5e2e14", rx=15)
     s.rect(CW / 2 - 108, CH - 38, 208, 26, s.lin([(0, "#ffd08a"), (55, "#e49a52"), (100, "#b0662e")]), rx=13)
@@ -235,7 +240,7 @@ def build_symbols():
     sy["HouseBanner"] = {"layers": [
         {"name": "art", "items": [{"art": "house_banner"}]},
         {"name": "text", "items":
-            [{"key": "ad.mark", "box": [34, 12], "size": 8, "color": "#3a1e0e", "align": "center", "x": 79, "y": 3.5}]
+            [{"key": "ad.mark", "box": [BADGE_BANNER_W - 3, 12], "size": 8, "color": "#3a1e0e", "align": "center", "x": BADGE_BANNER_X + BADGE_BANNER_W / 2, "y": 3.5}]
             + label(tr("studio"), 15, 8, color="#ffd36a", shadow="#12080e", x=153, dx=1, dy=1.5, box=(150, 20))
             + label(tr("ad.banner.line"), 11, 29, color="#ffe8cc", shadow=None, x=153, box=(170, 15))
             + label(tr("ad.banner.play"), 13, 17, color="#4a2410", shadow="#ffe8b0", x=274, dx=0, dy=1, box=(62, 18))},
@@ -243,7 +248,7 @@ def build_symbols():
     sy["HouseAdCard"] = {"layers": [
         {"name": "art", "items": [{"art": "house_card"}]},
         {"name": "text", "items":
-            [{"key": "ad.mark", "box": [56, 16], "size": 11, "color": "#3a1e0e", "align": "center", "x": 45, "y": 32}]
+            [{"key": "ad.mark", "box": [BADGE_CARD_W - 4, 16], "size": 11, "color": "#3a1e0e", "align": "center", "x": 22 + 8 + BADGE_CARD_W / 2, "y": 32}]
             + label(tr("ad.card.heading"), 30, 246, color="#6a2e14", shadow="#f0d6a0", x=(CW - 8) / 2, dx=0, dy=1.5, box=(CW - 60, 40))
             + label(tr("ad.card.line"), 13, 290, color="#7a4a2a", shadow=None, x=(CW - 8) / 2, box=(CW - 50, 18))
             + label(tr("ad.card.button"), 17, CH - 35, color="#4a2410", shadow="#ffe8b0", x=(CW - 8) / 2 - 4, dx=0, dy=1, box=(180, 24))},
