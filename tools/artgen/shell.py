@@ -37,7 +37,7 @@ def label(text, size, y, color="#fff3d6", shadow=SHADOW, x=0, dx=1, dy=2, frm=No
         out.append(p)
     return out
 
-BTN_BOX = (176, 30)   # the words on a plank button
+BTN_BOX = (166, 30)   # the words on a plank button
 
 def button(text):
     size = 22
@@ -79,7 +79,7 @@ symbols["Imgs"] = {
     "class": "Imgs",
     "layers": [
         {"name": "panel", "items": [{"art": "dialog_panel"}]},
-        {"name": "question", "items": label(tr("dialog.continue"), 19, -80, color="#5a2e14", shadow="#e8c890", dx=0, dy=1.5, box=(262, 26))},
+        {"name": "question", "items": label(tr("dialog.continue"), 19, -80, color="#5a2e14", shadow="#e8c890", dx=0, dy=1.5, box=(250, 26))},
         {"name": "buttons", "items": [
             {"name": "continuebtn", "symbol": "ContinueButton", "x": 0, "y": -14, "scale": 0.9},
             {"name": "Playgame1", "symbol": "NewGameButton", "x": 0, "y": 50, "scale": 0.9}]},
