@@ -58,6 +58,6 @@ BOARD_X0, BOARD_STEP, BOARD_ICON_Y = 160, 120, 196
 def board_captions(label):
     out = []
     for i, c in enumerate(CAPTIONS):
-        out += label(c, 15, BOARD_ICON_Y + 52, color="#fff0c8", shadow="#3a1a08", x=BOARD_X0 + BOARD_STEP * i, dx=1, dy=2, frm=16, to=23, box=(108, 20))
+        out += label(c, 15, BOARD_ICON_Y + 52, color="#fff0c8", shadow="#3a1a08", x=BOARD_X0 + BOARD_STEP * i, dx=1, dy=2, frm=16, to=23, box=(104, 20))
     out += label(tr("inst.goal"), 22, 316, color="#ffe08a", shadow="#3a1a08", x=400, dx=2, dy=2, frm=16, to=23, box=(420, 30))
     return out

@@ -119,7 +119,7 @@ symbols["AppRoot"] = {
         {"name": "titles", "items":
             label(tr("title.name"), 84, 34, color="#ffd36a", shadow="#3a1634", x=400, dx=4, dy=5, frm=9, to=15, box=(760, 100))
             + label(tr("title.tagline"), 20, 130, color="#ffe8cc", shadow="#3a1634", x=400, dx=0, dy=2, frm=9, to=15, box=(720, 28))
-            + label(tr("inst.heading"), 30, 42, color="#fff0c8", shadow="#4a2410", x=400, dx=2, dy=3, frm=16, to=23, box=(260, 40))
+            + label(tr("inst.heading"), 30, 42, color="#fff0c8", shadow="#4a2410", x=400, dx=2, dy=3, frm=16, to=23, box=(228, 40))
             + overlay.board_captions(label)
             # below the advertising banner, which stands at the top left (320 x 50) on this screen too
             + label(tr("score.heading"), 50, 52, color="#ffd36a", shadow="#6a2e14", x=400, dx=3, dy=4, frm=31, to=31, box=(720, 64))
