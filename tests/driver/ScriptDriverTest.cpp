@@ -133,6 +133,8 @@ TEST_F(DriverTest, ExpectPassesOrFailsWithTheWantedAndActualValues) {
       {"expect zoomsvar null", ""},
       {"expect zoomsvar true", "expect failed: zoomsvar: wanted true, got null\n"},
       {"expect score 12 of 40", ""},
+      {"expect lang \"\"", ""},
+      {"expect lang de", "expect failed: lang: wanted de, got \"\"\n"},
       {"expect panel.btn:x 10", ""},
       {"expect panel.btn:x 10.02", "expect failed: panel.btn:x: wanted 10.02, got 10.004\n"},
       {"expect panel.btn:bounds 110,60,40,20", ""},

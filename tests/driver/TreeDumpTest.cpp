@@ -42,6 +42,7 @@ TEST_F(DriverTest, DumpWritesStateAndTheWholeTree) {
   EXPECT_EQ(d["locked"], false);
   EXPECT_EQ(d["zoomsvar"], false);
   EXPECT_TRUE(d["score"].is_null());
+  EXPECT_EQ(d["lang"], "");  // a library without string tables
 
   const json& root = d["tree"];
   EXPECT_EQ(root["name"], "root");
