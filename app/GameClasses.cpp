@@ -18,7 +18,6 @@
 #include "puzzles/SwapPuzzle.h"
 #include "puzzles/ZoomPanel.h"
 #include "scene/TriggerClip.h"
-#include "scene/FlagLook.h"
 #include "scene/InvisibleHitArea.h"
 #include "scene/MainGate.h"
 #include "scene/PickupItem.h"
@@ -46,7 +45,6 @@ void registerGameClasses(ClassRegistry& classes) {
   classes.add<PlacementGroup>("PapersBoard");
   classes.add<InvisibleHitArea>("InvisibleHitArea");
   classes.add<VariantClip>("VariantClip");
-  classes.add<FlagLook>("FlagLook");
   classes.add<TriggerClip>("TriggerClip");
   classes.add<InspectionWindow>("InspectionWindow");
   classes.add<PuzzleHotspot>("PuzzleHotspot");

@@ -27,13 +27,12 @@ HITS = {
 
 def pg1(lib):
     lib.piece("pg1_bg", 800, 480, 0, 0, sq.background)
-    # the fountain's water and jets, full until its tiles are solved in the close-up
+    # the fountain's water and jets, seen from across the square; its close-up is where the
+    # solved tiles drain the basin
     fx, fy = sq.FOUNTAIN
     wx, wy = fx - 86, fy - 132
     lib.piece("pg1_fountain_water", 172, 122, 0, 0, sq.fountain_water, at=(wx, wy), hit="none")
-    lib.symbol("pg1_FountainWater", 2, [("water", [place(art="pg1_fountain_water", x=wx, y=wy, frm=1, to=1)])], cls="FlagLook")
-    items = [place(art="pg1_bg"),
-             place(symbol="pg1_FountainWater", name="fountainwater", params={"flag": "clickNum13_Corrected"})]
+    items = [place(art="pg1_bg"), place(art="pg1_fountain_water", x=wx, y=wy)]
     targets.make_shared(lib)
     items += targets.build(lib)
     items += [
