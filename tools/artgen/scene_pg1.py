@@ -6,6 +6,7 @@ Run: python3 tools/artgen/scene_pg1.py"""
 from scene_pg1_lib import Library, fragment, place
 import scene_pg1_square as sq
 import scene_pg1_targets as targets
+import scene_pg1_pots as pots
 import scene_pg1_zooms as zooms
 import scene_pg1_map as worldmap
 import scene_pg1_puzzles as puzzles
@@ -35,6 +36,8 @@ def pg1(lib):
     items = [place(art="pg1_bg"), place(art="pg1_fountain_water", x=wx, y=wy)]
     targets.make_shared(lib)
     items += targets.build(lib)
+    pots.build(lib)
+    items.append(place(symbol="VillagePot", name="pot", x=196, y=338, scale=0.9))
     items += [
         place(symbol="Pickup_1", name="p_1", x=200, y=352, scale=0.62, rotation=-14),
         place(symbol="Pickup_7", name="p_7", x=580, y=350, scale=0.6, rotation=10),

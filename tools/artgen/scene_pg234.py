@@ -20,7 +20,7 @@ import scene_pg234_hall as hall  # noqa: E402
 import scene_pg234_circle as circle  # noqa: E402
 import scene_pg234_puzzles as puzzles  # noqa: E402
 
-SHARED = ({"HitArea", "NavLeft", "NavRight", "NavUp", "NavDown", "ExitButton", "Dial", "DialPanel4", "DialPanel5", "DialPanel6", "LockSign"} | {f"Pickup_{n}" for n in range(1, 53)}
+SHARED = ({"HitArea", "NavLeft", "NavRight", "NavUp", "NavDown", "ExitButton", "Dial", "DialPanel4", "DialPanel5", "DialPanel6", "LockSign", "VillagePot"} | {f"Pickup_{n}" for n in range(1, 53)}
           | {f"ItemArt_{n}" for n in range(1, 53)})
 
 

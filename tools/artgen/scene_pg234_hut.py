@@ -326,6 +326,8 @@ def pg2(lib):
             scaleY=(SHELF[3] - SHELF[1] + 12) / 100),
         # the way back to the square, as in every other place: down, at the foot of the scene
         sym("NavDown", 350, 445, name="pg1"),
+        # the village's painted pot: the same painting as in the square
+        sym("VillagePot", 36, 468, name="pot"),
     ]
     return {"frame": 9, "label": "pg2", "items": items}
 
