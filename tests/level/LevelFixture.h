@@ -37,11 +37,13 @@ class LevelFixture : public ::testing::Test {
     Gamevar::stageIns.reset();
   }
 
-  // Starts the application on the game page, with play started, showing `scene`.
-  tob::game::GameScreen& play(const std::string& scene = "pg1") {
+  // Starts the application on the game page, with play started, showing `scene`; `continued`:
+  // the game saved in the store is continued.
+  tob::game::GameScreen& play(const std::string& scene = "pg1", bool continued = false) {
     rt = std::make_unique<tob::Runtime>(*shipped, classes, sounds, log);
     rt->start();
     root().gotoAndStop("start");
+    if (continued) root().sharedAfn();  // the saved progress into the registry, as continue does
     root().gotoAndStop("gamepage");
     rt->advance(20);
     if (scene != "pg1") screen().gotoAndStop(scene);

@@ -1,6 +1,6 @@
 // The fourteen trigger clips of the shipped level, checked against the triggers' table: a tap on
 // `m` plays each once, the locking ones hold input from frame 2 to their unlock frame, and each
-// rests on its last frame from then on, also when its place is shown again.
+// rests on its last frame from then on, also when its place is shown again and after a continue.
 #include <string>
 #include <vector>
 
@@ -73,6 +73,14 @@ TEST_F(Triggers, EachPlaysOnceLocksAsItsRowSaysAndRestsOnItsLastFrame) {
     auto* again = find(c.flag, place);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->currentFrame(), again->totalFrames());
+    // Continued in a new run: the stored flag puts it on its last frame.
+    rt.reset();
+    Gamevar::resets();
+    play(place, true);
+    again = find(c.flag, place);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(Gamevar::flag(c.flag));
+    EXPECT_EQ(again->currentFrame(), again->totalFrames()) << "after a continue";
     rt.reset();
     Gamevar::resets();
     disk->clear();
