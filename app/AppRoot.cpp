@@ -1,5 +1,7 @@
 #include "AppRoot.h"
 
+#include "StoreNotice.h"
+
 #include "Services.h"
 #include "engine/Runtime.h"
 #include "state/Gamevar.h"
@@ -49,11 +51,18 @@ void AppRoot::title() {
   connect("continuebtn", &AppRoot::playfn);
   connect("Playgame1", &AppRoot::playfn2);
   sharedA_ = std::make_unique<SaveStore>(Services::get().openStore());
+  notice_ = std::make_shared<StoreNotice>();
+  addChild(notice_);
+  notice_->watch(&sharedA_->backend());
   if (!sharedA_->hasSave()) {
     Gamevar::resets();
     sharedA_->clear();
     if (auto* c = child("continuebtn")) c->visible = false;
   }
+}
+
+void AppRoot::raiseNotice() {
+  if (notice_) moveToTop(notice_.get());
 }
 
 void AppRoot::connect(const char* name, void (AppRoot::*handler)()) {
@@ -101,6 +110,7 @@ void AppRoot::sharedAfn() {
 
 void AppRoot::instructions() {
   stop();
+  raiseNotice();
   Gamevar::stageIns = self();
   connect("Playgame2", &AppRoot::Playgame2fun);
   // While the card is up the board's play button would only look pressable: it shows once the
@@ -113,6 +123,7 @@ void AppRoot::Playgame2fun() { gotoAndStop("gamepage"); }
 
 void AppRoot::gamePage() {
   stop();
+  raiseNotice();
   // The loading overlay stands on one of its two pictures; it never plays by itself (a hidden
   // clip that plays would wake the game every tick while the player only looks).
   if (Clip* o = overlay()) o->stop();
@@ -135,6 +146,7 @@ std::array<int, 5> AppRoot::digitFrames(const std::string& score) {
 
 void AppRoot::scoreScreen() {
   stop();
+  raiseNotice();
   adsAtScore();
   score_ = scoreFor(Gamevar::timeCount);
   auto frames = digitFrames(score_);

@@ -13,6 +13,8 @@
 
 namespace tob::game {
 
+class StoreNotice;
+
 class AppRoot : public Clip {
  public:
   void onCreated() override;
@@ -78,6 +80,9 @@ class AppRoot : public Clip {
   bool guarded(const char* what, const std::function<void()>& call);
 
   std::unique_ptr<SaveStore> sharedA_;
+  // Says so while progress cannot be saved; kept above every screen.
+  std::shared_ptr<StoreNotice> notice_;
+  void raiseNotice();
   bool pressed_ = false;
   std::weak_ptr<DisplayObject> sclip_;
   std::string score_;

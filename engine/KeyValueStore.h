@@ -12,6 +12,13 @@ namespace tob {
 using StoreValue = std::variant<bool, std::string>;
 using StoreEntries = std::vector<std::pair<std::string, StoreValue>>;
 
+// How far the device keeps up with the game's writes.
+enum class StoreHealth {
+  Saving,  // every write is on the device
+  Behind,  // some progress lives only in memory for now (a lock, a full disk); it keeps trying
+  InUse,   // another copy of the game holds the store: this one plays in memory
+};
+
 class KeyValueStore {
  public:
   virtual ~KeyValueStore() = default;
@@ -28,6 +35,9 @@ class KeyValueStore {
   virtual void clear() = 0;
   virtual void flush() = 0;
   virtual std::map<std::string, StoreValue> all() const = 0;
+  virtual StoreHealth health() const { return StoreHealth::Saving; }
+  // Tries again to write what waits in memory; cheap, and never waits long on the device.
+  virtual void retry() {}
 };
 
 }  // namespace tob

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "ClassRegistry.h"
+#include "RegularFile.h"
 
 namespace tob {
 
@@ -15,12 +16,13 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
+constexpr std::size_t kMaxDocumentBytes = 16u << 20;
+
 std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw AssetError(path + ": cannot be read");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  std::string error;
+  auto bytes = RegularFile::read(path, kMaxDocumentBytes, error);
+  if (!bytes) throw AssetError(path + ": " + error);
+  return std::move(*bytes);
 }
 
 json parse(const std::string& text, const std::string& file) {
@@ -123,8 +125,9 @@ Library Library::load(const std::string& dir) {
   lib.font_ = str(m, "font", "main", manifestPath, "manifest");
   std::vector<fs::path> files;
   std::error_code ec;
-  for (const auto& e : fs::directory_iterator(dir + "/library", ec))
-    if (e.path().extension() == ".json") files.push_back(e.path());
+  // Stepped with an error code: a range-for would throw on a folder that fails while listed.
+  for (fs::directory_iterator it(dir + "/library", ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().extension() == ".json") files.push_back(it->path());
   if (ec) throw AssetError(dir + "/library: cannot be read (" + ec.message() + ")");
   std::sort(files.begin(), files.end());
   for (const auto& f : files) lib.addDocument(readFile(f.string()), f.string());
@@ -138,6 +141,7 @@ Library Library::load(const std::string& dir) {
       lib.strings_.addLanguage(code.get<std::string>(), readFile(file), file);
     }
   }
+  lib.checkCycles();
   if (!lib.symbol(lib.root_)) throw AssetError(manifestPath + ": root symbol '" + lib.root_ + "' is not in the library");
   return lib;
 }
@@ -298,6 +302,54 @@ void Library::parseSymbol(const std::string& name, const json& j, const std::str
   symbols_[name] = std::move(s);
 }
 
+void Library::checkCycles() const {
+  // Depth-first over the symbols placed in symbols; a symbol met again while it is still open
+  // closes a cycle. The walk keeps its own stack: a long chain must not exhaust the real one.
+  enum class Mark { Open, Done };
+  std::map<std::string, Mark> marks;
+  struct Step {
+    const Symbol* symbol;
+    std::vector<const Placement*> refs;
+    std::size_t next = 0;
+  };
+  auto refsOf = [this](const Symbol& s) {
+    std::vector<const Placement*> refs;
+    for (const auto& layer : s.layers)
+      for (const auto& p : layer.items)
+        if (p.kind == Placement::Kind::Symbol && symbol(p.ref)) refs.push_back(&p);
+    return refs;
+  };
+  for (const auto& [start, startSymbol] : symbols_) {
+    if (marks.count(start)) continue;
+    std::vector<Step> path{{&startSymbol, refsOf(startSymbol)}};
+    marks[start] = Mark::Open;
+    while (!path.empty()) {
+      Step& top = path.back();
+      if (top.next == top.refs.size()) {
+        marks[top.symbol->name] = Mark::Done;
+        path.pop_back();
+        continue;
+      }
+      const Placement* p = top.refs[top.next++];
+      auto it = marks.find(p->ref);
+      if (it == marks.end()) {
+        const Symbol* child = symbol(p->ref);
+        marks[p->ref] = Mark::Open;
+        path.push_back({child, refsOf(*child)});
+      } else if (it->second == Mark::Open) {
+        std::string chain;
+        bool in = false;
+        for (const Step& s : path) {
+          in = in || s.symbol->name == p->ref;
+          if (in) chain += "'" + s.symbol->name + "' -> ";
+        }
+        chain += "'" + p->ref + "'";
+        throw AssetError(top.symbol->file + ": symbol '" + top.symbol->name + "' contains itself (" + chain + ")");
+      }
+    }
+  }
+}
+
 const Symbol* Library::symbol(const std::string& name) const {
   auto it = symbols_.find(name);
   return it == symbols_.end() ? nullptr : &it->second;
@@ -316,7 +368,10 @@ const ArtDef* Library::art(const std::string& name) const {
 
 std::vector<std::string> Library::problems(const ClassRegistry& classes, bool checkFiles) const {
   std::vector<std::string> out;
-  auto fileMissing = [&](const std::string& f) { return checkFiles && !fs::exists(path(f)); };
+  auto fileMissing = [&](const std::string& f) {
+    std::error_code ec;  // a loop of links or a folder without access is missing too, never an exception
+    return checkFiles && !fs::exists(path(f), ec);
+  };
   for (const auto& [name, a] : art_)
     if (fileMissing(a.file)) out.push_back("art '" + name + "': file " + path(a.file) + " is missing");
   for (const auto& [name, f] : sounds_)

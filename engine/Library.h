@@ -30,6 +30,9 @@ class Library {
   static Library load(const std::string& dir);
   // Reads one library document (for tests): `name` stands for its file in messages.
   void addDocument(const std::string& json, const std::string& name);
+  // Throws AssetError when a symbol contains itself, directly or through others (it could never be
+  // built); the message names the chain. load() runs it once every document is read.
+  void checkCycles() const;
 
   const std::string& dir() const { return dir_; }
   const StageSettings& stage() const { return stage_; }

@@ -2,9 +2,14 @@
 
 #include <cstdio>
 
+#include "OutsideText.h"
+
 namespace tob {
 
-void TraceLog::trace(const std::string& line) {
+void TraceLog::trace(const std::string& text) {
+  // Lines often carry outside text (a feed's address, a file name): a control character in it must
+  // not start a line of its own.
+  const std::string line = OutsideText::oneLine(text);
   if (lines_.size() >= 4096) lines_.erase(lines_.begin(), lines_.begin() + 1024);
   lines_.push_back(line);
   if (sink_)

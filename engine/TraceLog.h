@@ -9,7 +9,8 @@ namespace tob {
 class TraceLog {
  public:
   using Sink = std::function<void(const std::string&)>;
-  // Writes a line to every sink (standard error by default) and keeps the last lines.
+  // Writes a line to every sink (standard error by default) and keeps the last lines. Control
+  // characters in it are escaped: a line never splits.
   void trace(const std::string& line);
   void setSink(Sink s) { sink_ = std::move(s); }
   const std::vector<std::string>& lines() const { return lines_; }

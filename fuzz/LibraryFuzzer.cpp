@@ -1,5 +1,6 @@
 // One asset library document: any bytes. Loading either throws AssetError (the only error the
-// loader promises) or keeps what it read, and the check of what loaded runs to its end.
+// loader promises, a symbol that contains itself included) or keeps what it read, and the check of
+// what loaded runs to its end.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tob::Library library;
   try {
     library.addDocument(text, "fuzz.json");
+    library.checkCycles();
   } catch (const tob::AssetError&) {
     return 0;
   }

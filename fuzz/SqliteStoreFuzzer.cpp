@@ -49,6 +49,14 @@ const fs::path& folder() {
   return dir;
 }
 
+// The schema version in a database file's header (big-endian, at byte 60), or 0.
+long headerVersion(const std::string& file) {
+  if (file.size() < 64) return 0;
+  std::uint32_t v = 0;
+  for (std::size_t k = 60; k < 64; ++k) v = (v << 8) | static_cast<unsigned char>(file[k]);
+  return static_cast<std::int32_t>(v);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -69,8 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     auto store = tob::SqliteStore::open(db.string(), log, clock);
     if (!store) fault("open gave no store", log);
-    bool newer = log.contains("newer version");
-    if (log.contains("moved it aside")) {
+    // What happened is read from the files, never from the trace, whose lines can quote any
+    // text of the input (a table's name, say).
+    const bool movedAside = fs::exists(db.string() + kAside);
+    const bool newer = !movedAside && !store->persistent() && headerVersion(input) > tob::SqliteStore::kSchemaVersion;
+    if (movedAside) {
       if (readBytes(db.string() + kAside) != input) fault("the moved-aside copy differs from the damaged file", log);
       if (!store->persistent()) fault("the fresh store in place of a damaged file cannot be written", log);
       if (!store->all().empty()) fault("the fresh store is not empty", log);

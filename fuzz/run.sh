@@ -2,13 +2,13 @@
 # Builds the fuzz targets with clang in build/fuzz (incrementally) and runs them side by side,
 # each for SECONDS over its seed corpus, its kept regressions and what earlier runs found.
 # Exits non-zero when a target crashes; skips with one line when clang's libFuzzer is missing.
-# Usage: fuzz/run.sh [SECONDS] [TARGET...]   (targets: feed_parser library script_parser sqlite_store)
+# Usage: fuzz/run.sh [SECONDS] [TARGET...]   (targets: feed_parser library script_parser sqlite_store picture)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-5}"
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(feed_parser library script_parser sqlite_store)
+[ ${#targets[@]} -gt 0 ] || targets=(feed_parser library script_parser sqlite_store picture)
 build=build/fuzz
 
 probe=$(mktemp -d)

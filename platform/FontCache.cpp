@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/RegularFile.h"
+
 namespace tob {
 
 namespace {
@@ -69,15 +71,14 @@ TTF_Font* FontCache::font(const TextStyle& style, int px) {
     }
   auto file = files_.find(path);
   if (file == files_.end()) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) bytes.clear();
-    if (bytes.empty()) {
+    std::string error;
+    auto text = RegularFile::read(path, kMaxFontBytes, error);
+    if (!text || text->empty()) {
       unreadable_.insert(path);
-      log_.trace("font file " + path + " cannot be read; its text is not drawn");
+      log_.trace("font file " + path + " " + (text ? "is empty" : error) + "; its text is not drawn");
       return nullptr;
     }
-    file = files_.emplace(path, std::move(bytes)).first;
+    file = files_.emplace(path, std::vector<char>(text->begin(), text->end())).first;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(file->second.data(), static_cast<int>(file->second.size()));
   TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;

@@ -22,6 +22,7 @@ class FontCache {
  public:
   static constexpr std::size_t kOpenFonts = 24;  // font sizes kept open at once
   static constexpr int kMaxPixels = 512;         // larger text is drawn from this size, stretched
+  static constexpr std::size_t kMaxFontBytes = 16u << 20;
 
   FontCache(const Library& library, TraceLog& log) : library_(library), log_(log) {}
   ~FontCache();

@@ -1,5 +1,6 @@
 #include "platform/ImageHeader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -42,16 +43,51 @@ std::optional<ImageHeader> jpeg(std::string_view b) {
   }
   return std::nullopt;
 }
+
+// The decoder makes a picture the size of an image descriptor, which need not agree with the
+// logical screen: the size that counts is the largest of the screen and of every frame. Blocks
+// are walked as the decoder reads them; stray bytes between blocks are skipped, as it does.
+ImageHeader gif(std::string_view b) {
+  std::uint32_t w = le16(b, 6), h = le16(b, 8);
+  auto colourTable = [](std::uint8_t packed) -> std::size_t {
+    return (packed & 0x80) ? 3u * (2u << (packed & 7)) : 0u;
+  };
+  // Data sub-blocks: a length byte and that many bytes, up to a length of 0.
+  auto skipBlocks = [&](std::size_t at) {
+    while (at < b.size() && b[at] != 0) at += 1 + std::uint8_t(b[at]);
+    return at + 1;
+  };
+  std::size_t at = 13 + (b.size() > 10 ? colourTable(std::uint8_t(b[10])) : 0);
+  while (at < b.size()) {
+    char block = b[at];
+    if (block == ';') break;
+    if (block == '!') {
+      at = skipBlocks(at + 2);
+    } else if (block == ',') {
+      if (at + 10 > b.size()) break;
+      w = std::max(w, le16(b, at + 1) + le16(b, at + 5));
+      h = std::max(h, le16(b, at + 3) + le16(b, at + 7));
+      at += 10 + colourTable(std::uint8_t(b[at + 9]));
+      at = skipBlocks(at + 1);  // past the code size byte
+    } else {
+      ++at;
+    }
+  }
+  return ImageHeader{"gif", int(w), int(h)};
+}
 }  // namespace
 
 std::optional<ImageHeader> ImageHeader::read(std::string_view b) {
-  if (b.size() >= 24 && b.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8) && b.substr(12, 4) == "IHDR")
+  if (b.size() >= 24 && b.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8) && be32(b, 8) == 13 &&
+      b.substr(12, 4) == "IHDR")
     return ImageHeader{"png", int(std::min<std::uint32_t>(be32(b, 16), 1u << 30)),
                        int(std::min<std::uint32_t>(be32(b, 20), 1u << 30))};
   if (b.size() >= 10 && (b.substr(0, 6) == "GIF87a" || b.substr(0, 6) == "GIF89a"))
-    return ImageHeader{"gif", int(le16(b, 6)), int(le16(b, 8))};
+    return gif(b);
   if (b.size() >= 4 && std::uint8_t(b[0]) == 0xff && std::uint8_t(b[1]) == 0xd8) return jpeg(b);
   if (b.size() >= 26 && b.substr(0, 2) == "BM") {
+    // The oldest header keeps the size in two 16-bit fields.
+    if (le32(b, 14) == 12) return ImageHeader{"bmp", int(le16(b, 18)), int(le16(b, 20))};
     std::int32_t w = le32(b, 18), h = le32(b, 22);
     if (w == INT32_MIN || h == INT32_MIN) return std::nullopt;
     return ImageHeader{"bmp", std::abs(w), std::abs(h)};

@@ -1,6 +1,7 @@
 #pragma once
 // The format and pixel size of a picture, read from its first bytes without decoding it, so that
-// a small file that would decode to a huge picture is refused before it takes the memory.
+// a small file that would decode to a huge picture is refused before it takes the memory. The size
+// is the one the decoder allocates: for a GIF the largest of its screen and of every frame.
 #include <optional>
 #include <string>
 #include <string_view>

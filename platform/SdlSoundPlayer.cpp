@@ -1,5 +1,7 @@
 #include "platform/SdlSoundPlayer.h"
 
+#include "engine/RegularFile.h"
+
 namespace tob {
 
 SdlSoundPlayer::SdlSoundPlayer(const Library& library, TraceLog& log) : library_(library), log_(log) {
@@ -12,11 +14,14 @@ SdlSoundPlayer::SdlSoundPlayer(const Library& library, TraceLog& log) : library_
   open_ = true;
   Mix_AllocateChannels(kChannels);
   for (const auto& [name, file] : library.sounds()) {
-    std::string path = library.path(file);
-    if (Mix_Chunk* c = Mix_LoadWAV(path.c_str()))
+    std::string path = library.path(file), error;
+    // Read as a regular file first: a FIFO in a sound's place would hold up the start.
+    auto bytes = RegularFile::read(path, kMaxSoundBytes, error);
+    SDL_RWops* rw = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+    if (Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr)
       chunks_[name] = c;
     else
-      log_.trace("sound '" + name + "': " + path + " cannot be loaded (" + Mix_GetError() + ")");
+      log_.trace("sound '" + name + "': " + path + " " + (bytes ? std::string("cannot be loaded (") + Mix_GetError() + ")" : error));
   }
 }
 

@@ -18,6 +18,7 @@ namespace tob {
 class SdlSoundPlayer : public SoundPlayer {
  public:
   static constexpr int kChannels = 16;
+  static constexpr std::size_t kMaxSoundBytes = 16u << 20;
 
   // Opens the audio device (44100 Hz, stereo) and loads the library's sounds; a sound that does
   // not load is traced and left out.

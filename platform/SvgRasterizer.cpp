@@ -1,22 +1,20 @@
 #include "platform/SvgRasterizer.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <SDL_image.h>
+
+#include "engine/RegularFile.h"
 
 namespace tob {
 
 const std::string* SvgRasterizer::source(const ArtDef& art, const std::string& path) {
   if (auto it = sources_.find(path); it != sources_.end()) return &it->second;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    fail(art, path, "cannot be read");
+  std::string error;
+  auto text = RegularFile::read(path, kMaxSvgBytes, error);
+  if (!text) {
+    fail(art, path, error);
     return nullptr;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return &(sources_[path] = text.str());
+  return &(sources_[path] = std::move(*text));
 }
 
 void SvgRasterizer::fail(const ArtDef& art, const std::string& path, const std::string& why) {

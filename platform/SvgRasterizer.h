@@ -1,7 +1,8 @@
 #pragma once
 // Rasterises the library's SVG art at any pixel size (SDL_image's nanosvg). Each file is read
-// once and kept in memory, so drawing never waits on the disk. A missing or unreadable file
-// gives one trace line naming it, and nothing from then on.
+// once and kept in memory, so drawing never waits on the disk. A missing or unreadable file (or
+// one that is no regular file, or past the budget) gives one trace line naming it, and nothing
+// from then on.
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -14,6 +15,10 @@ namespace tob {
 
 class SvgRasterizer {
  public:
+  // The budget of one picture: the time to rasterise an SVG grows with its size, and the largest
+  // of the game's own is 60 KB. A file past it is refused, never drawn (4.5 MB took a minute).
+  static constexpr std::size_t kMaxSvgBytes = 1u << 20;
+
   SvgRasterizer(const Library& library, TraceLog& log) : library_(library), log_(log) {}
 
   // The art at `w` x `h` pixels (the SVG keeps its aspect ratio inside that box), or null.

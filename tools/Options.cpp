@@ -119,7 +119,14 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
       value = args[++k];
     }
     error = flag->apply(o, value);
+    // An empty value would quietly stand for the default (the player's own save file).
+    if (error.empty() && *flag->value && value.empty()) error = std::string(flag->name) + " needs a value";
     if (!error.empty()) return std::nullopt;
+  }
+  // Headless, the script is the player: without one the run would only make the data folder.
+  if (o.headless && o.script.empty() && !o.checkAssets && !o.help && !o.version) {
+    error = "--headless needs --script FILE";
+    return std::nullopt;
   }
   return o;
 }

@@ -1,9 +1,15 @@
 // The game binary: loads the assets, builds the runtime and the game, and runs it in a window,
 // or headless on the virtual clock under a driver script.
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "AssetFolder.h"
 #include "Options.h"
@@ -17,8 +23,10 @@
 #include "driver/ScriptDriver.h"
 #include "driver/WriteLogStore.h"
 #include "driver/WindowDriverHost.h"
+#include "engine/RegularFile.h"
 #include "engine/Runtime.h"
 #include "app/HouseAdService.h"
+#include "platform/AssetFileCheck.h"
 #include "platform/CompletionQueue.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/HeadlessBrowser.h"
@@ -37,6 +45,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::size_t kMaxScriptBytes = 16u << 20;  // far more than any real script
 
 int play(int argc, char** argv) {
   std::string error;
@@ -66,13 +76,33 @@ int play(int argc, char** argv) {
     }
     opt.assets = found->string();
   }
+  // What the command line names is checked before anything is made or touched.
+  std::string scriptText;
+  if (!opt.script.empty()) {
+    auto text = tob::RegularFile::read(opt.script, kMaxScriptBytes, error);
+    if (!text) {
+      std::fprintf(stderr, "tobrisen: the script %s %s\n", opt.script.c_str(), error.c_str());
+      return 2;
+    }
+    scriptText = std::move(*text);
+  }
+  if (!opt.writeLog.empty()) {
+    int fd = ::open(opt.writeLog.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      std::fprintf(stderr, "tobrisen: cannot write the write log %s (%s)\n", opt.writeLog.c_str(), std::strerror(errno));
+      return 2;
+    }
+    ::close(fd);
+  }
 
   tob::ClassRegistry classes;
   tob::game::registerGameClasses(classes);
   tob::Library library;
+  std::vector<std::string> problems;
   try {
     library = tob::Library::load(opt.assets);
-  } catch (const tob::AssetError& e) {
+    problems = library.problems(classes);
+  } catch (const std::exception& e) {  // AssetError, or a file-system error (a loop of links)
     std::fprintf(stderr, "tobrisen: cannot load the assets: %s\n", e.what());
     return 1;
   }
@@ -82,10 +112,10 @@ int play(int argc, char** argv) {
     std::fprintf(stderr, "tobrisen: --lang %s: there is no such language (there are: %s)\n", opt.lang.c_str(), have.c_str());
     return 2;
   }
-  auto problems = library.problems(classes);
   if (opt.checkAssets) {
     for (auto& p : tob::game::AssetExpectations::check(library, classes)) problems.push_back(std::move(p));
     for (auto& p : tob::TextCheck::problems(library)) problems.push_back(std::move(p));
+    for (auto& p : tob::AssetFileCheck::check(library)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (!problems.empty()) {
       std::fprintf(stderr, "tobrisen: %zu asset problem(s)\n", problems.size());
@@ -157,12 +187,7 @@ int play(int argc, char** argv) {
     tob::driver::HeadlessDriverHost host(rt, library, opt.width, opt.height);
     host.setCompletions(&completions);
     rt.start();
-    if (opt.script.empty()) return 0;
-    std::ifstream in(opt.script);
-    if (!in) {
-      std::fprintf(stderr, "tobrisen: cannot read the script %s\n", opt.script.c_str());
-      return 2;
-    }
+    std::istringstream in(scriptText);
     tob::driver::ScriptDriver driver(rt, probe, host, opt.out);
     return driver.run(in, opt.script);
   }
@@ -185,11 +210,7 @@ int play(int argc, char** argv) {
   completions.setWake([] { tob::SdlWindowHost::wake(); });
   rt.start();
   if (!opt.script.empty()) {
-    std::ifstream in(opt.script);
-    if (!in) {
-      std::fprintf(stderr, "tobrisen: cannot read the script %s\n", opt.script.c_str());
-      return 2;
-    }
+    std::istringstream in(scriptText);
     tob::driver::WindowDriverHost host(window);
     tob::driver::ScriptDriver driver(rt, probe, host, opt.out);
     int code = driver.run(in, opt.script);

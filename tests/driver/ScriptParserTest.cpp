@@ -101,6 +101,19 @@ TEST(ScriptParser, SkipsCommentsAndBlankLinesButKeepsClassSegments) {
   EXPECT_EQ(commands[5].text, "expect score 12 of 40");
 }
 
+// Editors on some systems start a UTF-8 file with a byte-order mark; only there is it skipped.
+TEST(ScriptParser, SkipsAByteOrderMarkBeforeTheFirstLine) {
+  std::vector<ScriptParser::Error> errors;
+  auto commands = ScriptParser::parse("\xEF\xBB\xBFwait 10\nwait 20\n", errors);
+  ASSERT_TRUE(errors.empty()) << errors[0].message;
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].line, 1);
+  EXPECT_EQ(commands[0].ms, 10);
+  ScriptParser::parse("wait 10\n\xEF\xBB\xBFwait 20\n", errors);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].line, 2);
+}
+
 TEST(ScriptParser, PairsEachIfWithItsElseAndEnd) {
   std::vector<ScriptParser::Error> errors;
   auto c = ScriptParser::parse(

@@ -80,5 +80,16 @@ TEST_F(DriverTest, DumpWritesNullsForAMissingGameAndStore) {
   EXPECT_EQ(d["root"], (json{{"label", "start"}, {"frame", 1}}));
 }
 
+// A damaged save file can hold any bytes in its keys and texts: the dump escapes what is not UTF-8.
+TEST_F(DriverTest, DumpWritesStoreTextThatIsNotUtf8Escaped) {
+  outDir = tempDir();
+  probe.storeData = std::map<std::string, StoreValue>{{"saved", std::string("sa\xffved")},
+                                                      {"t\xc3", true},
+                                                      {"name", std::string("Zo\xc3\xab")}};
+  ASSERT_EQ(play("dump state.json\n"), ScriptDriver::kOk) << err.str();
+  json d = readJson(std::filesystem::path(outDir) / "state.json");
+  EXPECT_EQ(d["store"], (json{{"saved", "sa\\xffved"}, {"t\\xc3", true}, {"name", "Zo\xc3\xab"}}));
+}
+
 }  // namespace
 }  // namespace tob::driver::test

@@ -172,3 +172,59 @@ TEST(LibraryLoad, MissingDirectoryNamesTheManifest) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CycleCase {
+  const char* name;
+  const char* json;
+  const char* chain;  // empty: no cycle
+};
+void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.name; }
+
+class CycleTest : public ::testing::TestWithParam<CycleCase> {};
+
+// A symbol that contains itself could never be built: the loader names the chain instead.
+TEST_P(CycleTest, ASymbolThatContainsItselfIsRefusedWithItsChain) {
+  Library lib;
+  lib.addDocument(GetParam().json, "cycle.json");
+  if (!*GetParam().chain) {
+    EXPECT_NO_THROW(lib.checkCycles());
+    return;
+  }
+  try {
+    lib.checkCycles();
+    FAIL() << "no error";
+  } catch (const AssetError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("cycle.json"));
+    EXPECT_THAT(e.what(), HasSubstr("contains itself"));
+    EXPECT_THAT(e.what(), HasSubstr(GetParam().chain));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CycleTest,
+    ::testing::Values(
+        CycleCase{"Itself",
+                  R"({ "symbols": { "OkButton": { "layers": [ { "items": [ { "name": "me", "symbol": "OkButton" } ] } ] } } })",
+                  "'OkButton' -> 'OkButton'"},
+        CycleCase{"TwoSymbols",
+                  R"({ "symbols": {
+                       "Digit": { "layers": [ { "items": [ { "symbol": "Score" } ] } ] },
+                       "Score": { "layers": [ { "items": [ { "symbol": "Digit" } ] } ] } } })",
+                  "'Digit' -> 'Score' -> 'Digit'"},
+        CycleCase{"BelowASoundSymbol",
+                  R"({ "symbols": {
+                       "A": { "layers": [ { "items": [ { "symbol": "B" } ] } ] },
+                       "B": { "layers": [ { "items": [ { "symbol": "C" } ] } ] },
+                       "C": { "layers": [ { "items": [ { "art": "x" }, { "symbol": "B" } ] } ] } } })",
+                  "'B' -> 'C' -> 'B'"},
+        CycleCase{"SharedChildrenAreNoCycle",
+                  R"({ "symbols": {
+                       "A": { "layers": [ { "items": [ { "symbol": "B" }, { "symbol": "C" }, { "symbol": "C" } ] } ] },
+                       "B": { "layers": [ { "items": [ { "symbol": "C" }, { "symbol": "Missing" } ] } ] },
+                       "C": {} } })",
+                  ""}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace

@@ -50,6 +50,34 @@ TEST_F(MemoryImagesTest, HeadersGiveFormatAndSizeWithoutDecoding) {
   for (std::string bad : {std::string("<svg/>"), png.substr(0, 20), jpg.substr(0, 3), std::string()}) EXPECT_FALSE(ImageHeader::read(bad));
 }
 
+// A tiny GIF whose screen is 1x1 but whose frames are huge: the decoder allocates a frame's size.
+TEST_F(MemoryImagesTest, AGifIsAsLargeAsItsLargestFrame) {
+  auto frame = [](int w, int h) {
+    return std::string("\x2c\0\0\0\0", 5) + char(w & 255) + char(w >> 8) + char(h & 255) + char(h >> 8) +
+           std::string("\0\x02\x02\x4c\x01\0", 6);
+  };
+  const std::string screen("GIF89a\x01\0\x01\0\0\0\0", 13);
+  const std::string extension("\x21\xf9\x04\0\0\0\0\0", 8);
+  const struct {
+    std::string bytes;
+    int w, h;
+  } cases[] = {
+      {screen + frame(65535, 65535) + ";", 65535, 65535},
+      {screen + frame(1, 1) + extension + frame(40000, 2) + ";", 40000, 2},
+      {screen + "\x7f" + frame(3, 50000), 3, 50000},  // a stray byte before the frame, no trailer
+      {screen + frame(1, 1) + ";" + frame(9000, 9000), 1, 1},  // after the trailer nothing is read
+  };
+  for (const auto& c : cases) {
+    auto h = ImageHeader::read(c.bytes);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->width, c.w);
+    EXPECT_EQ(h->height, c.h);
+  }
+  std::string error;
+  EXPECT_FALSE(tob::WebImageLoader::decode(cases[0].bytes, error));
+  EXPECT_NE(error.find("65535x65535"), std::string::npos) << error;
+}
+
 TEST_F(MemoryImagesTest, DecodingKeepsPicturesSmallAndRefusesHugeOnes) {
   std::string error;
   auto big = flat(800, 400, 0xffff0000);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -425,6 +426,190 @@ TEST_F(SqliteStoreTest, ADiskThatFillsUpIsReportedOnceAndCaughtUpLater) {
       faults << "the file did not catch up with the writes made while the disk was full\n";
     return faults.str();
   }, false);
+}
+
+// Another program holds the save file's write lock when the game starts (a backup tool, a
+// second look with the sqlite3 shell): the game reads the save, plays on, and every write it made
+// meanwhile reaches the file once the lock goes away.
+TEST_F(SqliteStoreTest, ALockAtStartUpCostsNoProgressOnceItGoesAway) {
+  for (bool rollbackJournal : {false, true}) {
+    SCOPED_TRACE(rollbackJournal ? "rollback journal: the lock keeps readers out too" : "WAL journal");
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    makeSave({{"t9", true}, {"saved", std::string("saved")}});
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &other), SQLITE_OK);
+    if (rollbackJournal) ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    if (rollbackJournal)  // an exclusive lock on a rollback journal is only taken by a write
+      ASSERT_EQ(sqlite3_exec(other, "INSERT INTO kv VALUES ('other', 1)", nullptr, nullptr, nullptr), SQLITE_OK);
+    log.clear();
+    {
+      auto s = open();
+      EXPECT_EQ(s->health(), tob::StoreHealth::Saving) << "nothing is lost yet";
+      if (!rollbackJournal) EXPECT_EQ(s->read("t9"), StoreValue(true)) << "the save can be continued";
+      s->write("t10", true);
+      s->writeMany({{"i10", true}, {"h48", true}});
+      s->retry();
+      EXPECT_EQ(s->health(), tob::StoreHealth::Behind);
+      EXPECT_FALSE(s->persistent());
+      EXPECT_EQ(linesWith(log, "cannot write"), 1);
+
+      ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);  // the lock goes away
+      s->retry();
+      EXPECT_EQ(s->health(), tob::StoreHealth::Saving);
+      EXPECT_TRUE(s->persistent());
+      EXPECT_EQ(linesWith(log, "can be written again"), 1);
+      EXPECT_EQ(s->all(), (Values{{"t9", true}, {"saved", std::string("saved")}, {"t10", true}, {"i10", true}, {"h48", true}}));
+      s->write("t11", true);
+    }
+    sqlite3_close(other);
+    EXPECT_EQ(open()->all(), (Values{{"t9", true}, {"saved", std::string("saved")}, {"t10", true}, {"i10", true},
+                                     {"h48", true}, {"t11", true}}));
+  }
+}
+
+// A lock that lasts to the end of the game: what the game played is written as it closes, if the
+// lock has gone by then; a new game started meanwhile clears the file then, not before.
+TEST_F(SqliteStoreTest, WritesWaitingForALockReachTheFileWhenTheGameCloses) {
+  makeSave({{"t9", true}, {"saved", std::string("saved")}});
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  auto s = open();
+  s->clear();
+  s->write("saved", std::string("saved"));
+  s->write("t1", true);
+  EXPECT_EQ(s->health(), tob::StoreHealth::Behind);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  s.reset();
+  EXPECT_EQ(open()->all(), (Values{{"saved", std::string("saved")}, {"t1", true}}));
+}
+
+// The journal is checkpointed as play goes: on a disk with little room a long game keeps every
+// write (the journal of one play used to grow past a megabyte).
+TEST_F(SqliteStoreTest, TheJournalStaysSmallOverALongGame) {
+  inChild([&]() -> std::string {
+    std::ostringstream faults;
+    signal(SIGXFSZ, SIG_IGN);
+    Values expected;
+    {
+      auto s = open();
+      // No file may grow past 160 KB: the room a nearly full disk leaves.
+      rlimit small{160 << 10, RLIM_INFINITY};
+      setrlimit(RLIMIT_FSIZE, &small);
+      std::uintmax_t largest = 0;
+      for (int k = 0; k < 1500; ++k) {
+        std::string key = (k % 3 ? "t" : "i") + std::to_string(k % 200);
+        s->write(key, k % 2 == 0);
+        expected[key] = k % 2 == 0;
+        std::error_code ec;
+        std::uintmax_t journal = fs::file_size(db.string() + "-wal", ec);
+        if (!ec) largest = std::max(largest, journal);
+        if (!s->persistent()) {
+          faults << "write " << k << " did not reach the file\n";
+          break;
+        }
+      }
+      if (largest > std::uintmax_t(SqliteStore::kJournalPages + 8) * 4200)
+        faults << "the journal grew to " << largest << " bytes\n";
+    }
+    if (open()->all() != expected) faults << "writes were lost\n";
+    return faults.str();
+  }, false);
+}
+
+// A disk that is full while the game flushes: the flush still gives back the journal's room.
+TEST_F(SqliteStoreTest, AFlushOnAFullDiskStillCheckpoints) {
+  inChild([&]() -> std::string {
+    std::ostringstream faults;
+    signal(SIGXFSZ, SIG_IGN);
+    auto s = open();
+    for (int k = 0; k < 6; ++k) s->write("t" + std::to_string(k), true);
+    rlimit full{0, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &full);
+    s->write("h48", true);  // waits in memory
+    s->flush();
+    std::error_code ec;
+    if (fs::file_size(db.string() + "-wal", ec) != 0) faults << "the journal kept its room\n";
+    rlimit room{RLIM_INFINITY, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &room);
+    s->flush();
+    if (!s->persistent()) faults << "the flush did not write what waited\n";
+    s.reset();
+    if (open()->read("h48") != StoreValue(true)) faults << "h48 was lost\n";
+    return faults.str();
+  }, false);
+}
+
+// A read-only save file beside the journal that a crash left: continuing reads the journal too.
+TEST_F(SqliteStoreTest, AReadOnlyFileIsReadWithItsJournal) {
+  Values expected;
+  for (int k = 1; k <= 89; ++k) expected["t" + std::to_string(k)] = true;
+  {
+    // A killed game: its commits are in the journal, none in the file.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      tob::TraceLog quiet;
+      quiet.setSink([](const std::string&) {});
+      auto s = SqliteStore::open(db.string(), quiet);
+      for (const auto& [k, v] : expected) s->write(k, v);
+      kill(getpid(), SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+  }
+  ASSERT_TRUE(fs::file_size(db.string() + "-wal") > 0);
+  fs::remove(db.string() + "-shm");
+  fs::permissions(db, fs::perms(0444));
+  fs::permissions(db.string() + "-wal", fs::perms(0444));
+  fs::permissions(dir, fs::perms(0555));
+  inChild([&]() -> std::string {
+    auto s = open();
+    if (s->all() != expected) return "read " + std::to_string(s->all().size()) + " of 89 keys\n";
+    return "";
+  }, true);
+}
+
+// A database of another program is no save file: it is moved aside, never given our table.
+TEST_F(SqliteStoreTest, ADatabaseOfAnotherProgramIsMovedAside) {
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(raw, "CREATE TABLE contacts (name TEXT); INSERT INTO contacts VALUES ('Ann');", nullptr, nullptr,
+                         nullptr), SQLITE_OK);
+  sqlite3_close(raw);
+  const std::string before = readBytes(db);
+  {
+    auto s = open();
+    EXPECT_TRUE(s->persistent());
+    EXPECT_TRUE(s->all().empty());
+  }
+  EXPECT_EQ(readBytes(db.string() + kAsideSuffix), before);
+  EXPECT_EQ(linesWith(log, "another program"), 1);
+}
+
+// A second copy of the game on the same save file reads it but never writes it, and says so.
+TEST_F(SqliteStoreTest, ASecondCopyOfTheGamePlaysInMemory) {
+  makeSave({{"t9", true}, {"saved", std::string("saved")}});
+  auto first = open();
+  first->write("t10", true);
+  {
+    auto second = open();
+    EXPECT_EQ(second->health(), tob::StoreHealth::InUse);
+    EXPECT_EQ(second->read("t10"), StoreValue(true)) << "it shows the saved game";
+    second->clear();
+    second->write("t1", true);
+    second->flush();
+    EXPECT_EQ(linesWith(log, "in use by another copy of the game"), 1);
+  }
+  first->write("t11", true);
+  EXPECT_EQ(first->health(), tob::StoreHealth::Saving);
+  first.reset();
+  EXPECT_EQ(open()->all(), (Values{{"t9", true}, {"saved", std::string("saved")}, {"t10", true}, {"t11", true}}));
+  // Once the first has closed, the next copy writes again.
+  EXPECT_EQ(open()->health(), tob::StoreHealth::Saving);
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ TEST(OptionsTest, EachOptionLandsInItsField) {
       {{"--version"}, [](const Options& o) { return o.version; }},
       {{"-v"}, [](const Options& o) { return o.version; }},
       {{"--check-assets"}, [](const Options& o) { return o.checkAssets; }},
-      {{"--headless"}, [](const Options& o) { return o.headless; }},
+      {{"--headless", "--script", "a.tob"}, [](const Options& o) { return o.headless; }},
+      {{"--headless", "--check-assets"}, [](const Options& o) { return o.headless && o.checkAssets; }},
       {{"--fullscreen", "--windowed"}, [](const Options& o) { return !o.fullscreen; }},
       {{"--fullscreen"}, [](const Options& o) { return o.fullscreen; }},
       {{"--script", "a.tob"}, [](const Options& o) { return o.script == "a.tob"; }},
@@ -64,6 +65,12 @@ TEST(OptionsTest, ABadArgumentIsNamed) {
       {{"--ads", "many"}, "--ads takes none or house"},
       {{"--lang", ""}, "--lang needs a language code"},
       {{"--lang"}, "--lang needs a value"},
+      {{"--store", ""}, "--store needs a value"},
+      {{"--script", "", "--headless"}, "--script needs a value"},
+      {{"--write-log", ""}, "--write-log needs a value"},
+      {{"--assets", ""}, "--assets needs a value"},
+      {{"--headless"}, "--headless needs --script FILE"},
+      {{"--headless", "--seed", "3"}, "--headless needs --script FILE"},
   };
   for (const auto& c : cases) {
     std::string error;

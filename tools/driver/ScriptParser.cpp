@@ -209,7 +209,8 @@ bool ScriptParser::parseLine(const std::string& line, int lineNumber, ScriptComm
 
 std::vector<ScriptCommand> ScriptParser::parse(const std::string& text, std::vector<Error>& errors) {
   std::vector<ScriptCommand> commands;
-  std::size_t start = 0;
+  // An editor's byte-order mark before the first line is no part of it.
+  std::size_t start = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
   int number = 0;
   while (start <= text.size()) {
     std::size_t nl = text.find('\n', start);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/OutsideText.h"
 #include "engine/TextObject.h"
 
 namespace tob::driver {
@@ -65,8 +66,11 @@ json TreeDump::document(Runtime& runtime, const GameProbe& probe) {
   d["flags"] = probe.trueFlags();
   if (auto store = probe.store()) {
     json s = json::object();
+    // A damaged save file can hold any bytes: what is not UTF-8 is written escaped.
     for (const auto& [key, value] : *store)
-      s[key] = std::holds_alternative<bool>(value) ? json(std::get<bool>(value)) : json(std::get<std::string>(value));
+      s[OutsideText::validUtf8(key)] = std::holds_alternative<bool>(value)
+                                           ? json(std::get<bool>(value))
+                                           : json(OutsideText::validUtf8(std::get<std::string>(value)));
     d["store"] = std::move(s);
   } else {
     d["store"] = nullptr;

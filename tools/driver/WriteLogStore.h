@@ -18,6 +18,8 @@ class WriteLogStore : public KeyValueStore {
   void clear() override;
   void flush() override { inner_->flush(); }
   std::map<std::string, StoreValue> all() const override { return inner_->all(); }
+  StoreHealth health() const override { return inner_->health(); }
+  void retry() override { inner_->retry(); }
 
  private:
   void append(const std::string& line);
