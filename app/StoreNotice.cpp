@@ -1,5 +1,6 @@
 #include "StoreNotice.h"
 
+#include "engine/ArtObject.h"
 #include "engine/Runtime.h"
 
 namespace tob::game {
@@ -11,7 +12,6 @@ TextStyle lettering(unsigned color) {
   s.size = 16;
   s.color = color;
   s.align = TextStyle::Align::Center;
-  s.width = 760;
   return s;
 }
 }  // namespace
@@ -22,7 +22,7 @@ StoreNotice::StoreNotice()
   setName("storeNotice");
   mouseEnabled = mouseChildren = false;
   visible = false;
-  x = 20;
+  x = kX;
   y = kY;
   shadow_->x = 1;
   shadow_->y = 2;
@@ -31,6 +31,18 @@ StoreNotice::StoreNotice()
 }
 
 void StoreNotice::watch(KeyValueStore* store) {
+  // A dark, half-clear band behind the line (the screens' own dimming, drawn small), so that it
+  // reads on any scene.
+  if (Runtime* rt = runtime(); rt && !band_) {
+    if (const ArtDef* dim = rt->library().art("dim")) {
+      band_ = std::make_shared<ArtObject>(*dim);
+      band_->scaleY = kBandH / dim->h;
+      band_->y = -5;
+      addChild(band_);
+      moveToTop(shadow_.get());
+      moveToTop(text_.get());
+    }
+  }
   store_ = store;
   behindChecks_ = 0;
   check();
@@ -61,6 +73,12 @@ void StoreNotice::show(const std::string& key) {
   const std::string line = rt ? rt->text(key) : key;
   shadow_->setText(line);
   text_->setText(line);
+  if (band_) {  // a margin of 20 pixels each side of the line
+    auto* art = static_cast<ArtObject*>(band_.get());
+    double w = text_->size().x + 40;
+    band_->scaleX = w / art->art().w;
+    band_->x = -w / 2;
+  }
   visible = true;
 }
 

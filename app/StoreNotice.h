@@ -15,7 +15,9 @@ namespace tob::game {
 class StoreNotice : public DisplayObject {
  public:
   static constexpr std::int64_t kCheckMs = 1000;
-  static constexpr double kY = 374;  // just above the inventory on the game page
+  // Centred at the foot of the scene (the game page's inventory takes the right 100 pixels).
+  static constexpr double kX = 350, kY = 448;
+  static constexpr double kBandH = 28;
   static constexpr int kPatienceChecks = 3;  // a lock shorter than this is never mentioned
   // The string-table keys of its two lines.
   static constexpr const char* kBehindKey = "notice.store_behind";
@@ -34,6 +36,7 @@ class StoreNotice : public DisplayObject {
   KeyValueStore* store_ = nullptr;
   int behindChecks_ = 0;
   std::shared_ptr<TextObject> shadow_, text_;
+  std::shared_ptr<DisplayObject> band_;
 };
 
 }  // namespace tob::game

@@ -380,6 +380,9 @@ bool SqliteStore::loadReadOnly(Values& into) {
       const fs::path copy = fs::path(tmpl) / "copy.db";
       fs::copy_file(path_, copy, ec);
       if (!ec) fs::copy_file(journal, copy.string() + "-wal", ec);
+      // The copies keep the originals' modes: a read-only copy would meet the same wall.
+      for (const fs::path& f : {copy, fs::path(copy.string() + "-wal")})
+        if (!ec) fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
       if (!ec) rc = read(copy.string(), SQLITE_OPEN_READWRITE, 0);
       fs::remove_all(tmpl, ec);
       if (rc == SQLITE_DONE) return true;

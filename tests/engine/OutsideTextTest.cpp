@@ -12,7 +12,7 @@ TEST(OutsideText, ControlCharactersAreWrittenEscaped) {
   const std::pair<std::string, std::string> cases[] = {
       {"plain text, ünïcode", "plain text, ünïcode"},
       {"a\nb\r\tc", "a\\nb\\r\\tc"},
-      {std::string("nul\0bell\a\x7f", 11), "nul\\x00bell\\x07\\x7f"},
+      {std::string("nul\0bell\a\x7f", 10), "nul\\x00bell\\x07\\x7f"},
       {"", ""},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(OutsideText::oneLine(in), out);

@@ -527,9 +527,11 @@ TEST_F(SqliteStoreTest, AFlushOnAFullDiskStillCheckpoints) {
     signal(SIGXFSZ, SIG_IGN);
     auto s = open();
     for (int k = 0; k < 6; ++k) s->write("t" + std::to_string(k), true);
-    rlimit full{0, RLIM_INFINITY};
+    // No file may grow any more; what the files hold can still be rewritten, as on a full disk.
+    rlimit full{static_cast<rlim_t>(fs::file_size(db.string() + "-wal")), RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &full);
     s->write("h48", true);  // waits in memory
+    if (s->persistent()) faults << "the full disk took the write\n";
     s->flush();
     std::error_code ec;
     if (fs::file_size(db.string() + "-wal", ec) != 0) faults << "the journal kept its room\n";

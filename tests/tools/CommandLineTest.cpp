@@ -1,6 +1,7 @@
 // The game binary against odd command lines and odd files: every refusal exits with its code and
 // a message, before anything is made or touched (the player's data folder stays as it was).
 #include <gmock/gmock.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
