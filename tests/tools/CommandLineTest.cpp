@@ -80,6 +80,7 @@ class CommandLineTest : public ::testing::Test {
     const fs::path real = TOBRISEN_ASSETS;
     fs::copy(real / "manifest.json", a / "manifest.json");
     fs::copy(real / "library", a / "library");
+    if (fs::exists(real / "strings")) fs::copy(real / "strings", a / "strings");
     for (const char* sub : {"art", "sounds", "fonts"}) {
       if (files) fs::copy(real / sub, a / sub);
       else fs::create_directory_symlink(real / sub, a / sub);
