@@ -3,6 +3,7 @@
 #include "AppRoot.h"
 #include "ContinueDialog.h"
 #include "DeveloperPageButton.h"
+#include "FullScreenButton.h"
 #include "InstructionOverlay.h"
 #include "IntroClip.h"
 #include "MoreGamesPanel.h"
@@ -34,6 +35,7 @@ void registerGameClasses(ClassRegistry& classes) {
   classes.add<InstructionOverlay>("InstructionOverlay");
   classes.add<DeveloperPageButton>("DeveloperPageButton");
   classes.add<WalkthroughButton>("WalkthroughButton");
+  classes.add<FullScreenButton>("FullScreenButton");
   classes.add<MoreGamesPanel>("MoreGamesPanel");
   classes.add<GameScreen>("GameScreen");
   classes.add<FlightClip>("tweenMc");

@@ -21,6 +21,9 @@ struct Services {
   // Keeps the screen awake, turns keyboard tab navigation off, stretches the stage to fill the
   // screen exactly and fixes landscape; the window host does what the device allows.
   std::function<void()> stageSetup;
+  // Turns full screen on or off (the full-screen buttons); null where the device has no screen
+  // to fill (headless runs), which the button tells the trace log.
+  std::function<void()> toggleFullscreen;
   std::string walkthroughUrl;
 
   // Outside services; a missing one (null) is skipped with a trace line. `ads` is never null:

@@ -200,6 +200,11 @@ int play(int argc, char** argv) {
   wopt.icon = (fs::path(opt.assets) / "icon.png").string();
   wopt.frameTimes = opt.frameTimes;
   tob::SdlWindowHost window(rt, library, wopt);
+  services.toggleFullscreen = [&window] { window.setFullscreen(!window.fullscreen()); };
+  struct FullscreenGone {
+    tob::game::Services& s;
+    ~FullscreenGone() { s.toggleFullscreen = nullptr; }
+  } fullscreenGone{services};
   // Everything written is on disk when the app goes to the background or closes.
   auto flushStore = [&rt] {
     if (auto* root = dynamic_cast<tob::game::AppRoot*>(rt.root()); root && root->sharedA()) root->sharedA()->flush();

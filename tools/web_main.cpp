@@ -36,6 +36,7 @@
 #include "platform/web/WebPageMouse.h"
 #include "platform/web/WebPageQuery.h"
 #include "platform/web/WebPictureLoader.h"
+#include "platform/web/WebScreen.h"
 #include "platform/web/WebStore.h"
 
 namespace {
@@ -144,6 +145,8 @@ int main() {
   services.images = std::make_shared<tob::WebPictureLoader>(http);
   services.push = std::make_shared<tob::LocalPushService>(g->log);
   services.browser = std::make_shared<tob::WebBrowser>(g->log);
+  services.stageSetup = [] { tob::WebScreen::stageSetup(); };
+  services.toggleFullscreen = [] { tob::WebScreen::toggleFullscreen(); };
 
   g->runtime = std::make_unique<tob::Runtime>(g->library, g->classes, *g->sounds, g->log);
   tob::Runtime& rt = *g->runtime;

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Draws the application icon: the title's dusk sky on a rounded square with the intro's mask
 medallion on it. It writes the icon theme's files under packaging/linux/icons/hicolor/ (the
-scalable SVG and a PNG at each size in SIZES) and the window's icon, assets/icon.png.
+scalable SVG and a PNG at each size in SIZES), the window's icon, assets/icon.png, and the
+browser's web app icons, packaging/web/icons/icon-192.png and icon-512.png, and
+icon-maskable-512.png, where the sky fills the whole square and the medallion keeps inside the
+middle circle that every launcher's mask leaves whole.
 
     python3 packaging/linux/make_icon.py build/svgpreview
 
@@ -20,24 +23,27 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 SIZE = 256  # the drawing's own size; the PNGs are rendered from it at each of SIZES
 SIZES = (16, 32, 48, 64, 128, 256, 512)
 WINDOW_ICON = 128  # the size of assets/icon.png, the icon the game gives its window
+WEB_ICONS = (192, 512)  # the web app manifest's icons; the maskable one is 512 px
 
 
-def icon_svg():
+def icon_svg(maskable=False):
     logo = open(os.path.join(ROOT, "assets/art/intro_logo.svg")).read()
     inner = re.sub(r"^<svg[^>]*>|</svg>\s*$", "", logo.strip())
     stars = "".join(
         f'<circle cx="{x}" cy="{y}" r="{r}" fill="#fff6d0" fill-opacity="{a}"/>'
         for x, y, r, a in [(38, 40, 2.2, 0.9), (214, 34, 1.8, 0.8), (226, 92, 1.4, 0.7), (26, 112, 1.5, 0.6),
                            (64, 22, 1.2, 0.6), (190, 18, 1.3, 0.7)])
-    k = 0.86 * SIZE / 180  # the medallion's 180-unit drawing fills most of the square
+    # The medallion's 180-unit drawing fills most of the square, or the mask's safe circle.
+    k = (0.70 if maskable else 0.86) * SIZE / 180
     off = (SIZE - 180 * k) / 2
+    square = (f'<rect x="0" y="0" width="{SIZE}" height="{SIZE}" fill="url(#dusk)"/>' if maskable else
+              f'<rect x="8" y="8" width="{SIZE - 16}" height="{SIZE - 16}" rx="46" ry="46" fill="url(#dusk)"/>')
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" viewBox="0 0 {SIZE} {SIZE}">'
             '<defs><linearGradient id="dusk" x1="0%" y1="0%" x2="0%" y2="100%">'
             '<stop offset="0%" stop-color="#2b2456"/><stop offset="45%" stop-color="#54316c"/>'
             '<stop offset="75%" stop-color="#b0506e"/><stop offset="100%" stop-color="#ef8a5a"/>'
             '</linearGradient></defs>'
-            f'<rect x="8" y="8" width="{SIZE - 16}" height="{SIZE - 16}" rx="46" ry="46" fill="url(#dusk)"/>'
-            f'{stars}<g transform="translate({off:.2f} {off:.2f}) scale({k:.4f})">{inner}</g></svg>')
+            f'{square}{stars}<g transform="translate({off:.2f} {off:.2f}) scale({k:.4f})">{inner}</g></svg>')
 
 
 def read_png(path):
@@ -130,6 +136,15 @@ def main():
             print("wrote", os.path.relpath(path, ROOT))
         write_png(os.path.join(ROOT, "assets", "icon.png"), render(svgpreview, svg, WINDOW_ICON, tmp))
         print("wrote assets/icon.png")
+        web = os.path.join(ROOT, "packaging", "web", "icons")
+        os.makedirs(web, exist_ok=True)
+        for size in WEB_ICONS:
+            write_png(os.path.join(web, "icon-%d.png" % size), render(svgpreview, svg, size, tmp))
+            print("wrote packaging/web/icons/icon-%d.png" % size)
+        maskable = os.path.join(tmp, "maskable.svg")
+        open(maskable, "w").write(icon_svg(maskable=True))
+        write_png(os.path.join(web, "icon-maskable-512.png"), render(svgpreview, maskable, 512, tmp))
+        print("wrote packaging/web/icons/icon-maskable-512.png")
 
 
 if __name__ == "__main__":

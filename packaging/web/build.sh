@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/setup.sh
 
-TOB_WEB_PACKAGES=(emscripten dpkg-dev cmake ninja-build nlohmann-json3-dev)
+# brotli and gzip make the precompressed copies of the site; python3 packs the assets and finishes the site.
+TOB_WEB_PACKAGES=(emscripten dpkg-dev cmake ninja-build nlohmann-json3-dev brotli gzip python3)
 tob_install_packages "${TOB_WEB_PACKAGES[@]}"
 
 packaging/web/deps.sh build/web-deps

@@ -10,6 +10,15 @@
 #include "engine/Renderer.h"
 #include "platform/StageView.h"
 
+namespace {
+
+// Tells the page that the game has drawn its first frame (the page takes its loading screen away).
+EM_JS(void, tob_page_first_frame, (), {
+  if (Module.onFirstFrame) Module.onFirstFrame();
+});
+
+}  // namespace
+
 namespace tob {
 
 WebPageHost::WebPageHost(Runtime& runtime, const Library& library) : runtime_(runtime), library_(library) {
@@ -145,6 +154,10 @@ void WebPageHost::draw() {
   Renderer::render(runtime_.stage(), *canvas_, library_.stage().background);
   SDL_RenderPresent(renderer_);
   dirty_ = false;
+  if (!drawn_) {
+    drawn_ = true;
+    tob_page_first_frame();
+  }
 }
 
 }  // namespace tob

@@ -82,6 +82,7 @@ class WebPageHost {
   std::uint64_t lastTicks_ = 0;
   PointerEvents pointerEvents_;  // mouse and one finger drive the pointer
   bool dirty_ = true, hidden_ = false;
+  bool drawn_ = false;  // the first frame is on the canvas
 };
 
 }  // namespace tob

@@ -19,6 +19,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serve } from '../../packaging/web/serve.mjs';
+import { launchOptions } from './browser.mjs';
 
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const SITE = process.env.TOBRISEN_WEB_SITE || join(ROOT, 'build/web/site');
@@ -28,11 +29,6 @@ const STAGE = { width: 800, height: 480 };
 const VIEW = { width: 1000, height: 500 };
 const DEADLINE = 30000;  // ms for any one thing the game is waited for
 const WALKTHROUGH_DEADLINE = 120000;  // ms for the page to play the whole walkthrough
-
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-}
 
 let server, url, browser, reference;
 
@@ -66,14 +62,7 @@ before(async () => {
   assert.ok(existsSync(DESKTOP), `no desktop game at ${DESKTOP} (./test builds it)`);
   reference = desktopReference();
   ({ server, url } = await serve(SITE, 0));
-  browser = await chromium.launch({
-    executablePath: chromiumPath(),
-    headless: true,
-    // The machine's closed network refuses Chromium's own background connections; the autoplay
-    // setting is a normal browser's: no sound before the player's first tap.
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--autoplay-policy=document-user-activation-required'],
-  });
+  browser = await chromium.launch(launchOptions());
 });
 
 after(async () => {
@@ -84,14 +73,14 @@ after(async () => {
 // Loads the page (or loads it again) and waits until the game runs. Nothing is evaluated in the
 // page before the game has opened its sound: the test driver's calls count as the player's
 // activation, which would let the sound start without a tap.
-async function load(page, how = () => page.goto(url)) {
+async function load(page, how = () => page.goto(`${url}?verbose`)) {
   const started = page.waitForEvent('console', { predicate: (m) => m.text().includes('renderer: '), timeout: DEADLINE });
   await how();
   await started;
   await page.waitForFunction(() => window.tobrisenDump?.() != null, null, { timeout: DEADLINE });
 }
 
-async function openPageAt(context, address = url) {
+async function openPageAt(context, address = `${url}?verbose`) {
   const page = await context.newPage();
   page.traces = [];
   page.on('console', (m) => page.traces.push(m.text()));
@@ -355,7 +344,7 @@ test('the page plays the whole walkthrough to the score screen, and the desktop 
 test('a script the page does not hold is reported, and the game plays on', async () => {
   const context = await browser.newContext({ viewport: VIEW });
   try {
-    const page = await openPageAt(context, `${url}?script=../assets/manifest.json`);
+    const page = await openPageAt(context, `${url}?script=../assets/manifest.json&verbose`);
     const report = await page.evaluate(() => window.tobrisenScript);
     assert.equal(report.state, 'failed');
     assert.equal(report.code, 2);

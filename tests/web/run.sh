@@ -15,7 +15,7 @@ skip() {
 
 tob_install_packages chromium || skip "Debian's chromium is not installed (see the line above)"
 command -v chromium >/dev/null || skip "no chromium on PATH"
-tob_install_packages emscripten dpkg-dev cmake ninja-build nlohmann-json3-dev ||
+tob_install_packages emscripten dpkg-dev cmake ninja-build nlohmann-json3-dev brotli gzip python3 ||
   skip "the web build's Debian packages are not installed (see the line above)"
 command -v npm >/dev/null || tob_install_packages npm || skip "npm is not installed (see the line above)"
 
@@ -33,4 +33,4 @@ case $? in
 esac
 packaging/web/build.sh || exit 1
 
-cd tests/web && exec node --test game.test.mjs
+cd tests/web && node --test game.test.mjs && exec node --test webapp.test.mjs

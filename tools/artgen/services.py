@@ -1,5 +1,5 @@
 """Art and library symbols for what leads out of the game: our own (house) banner and full-screen
-advertisement, the developer-page and walkthrough buttons, and the more-games panel.
+advertisement, the developer-page, walkthrough and full-screen buttons, and the more-games panel.
 Writes assets/art/house_*.svg, games_*.svg, link_*.svg and assets/library/services.json.
 Run: python3 tools/artgen/services.py"""
 import os, sys, json
@@ -158,7 +158,7 @@ def link_button(kind, state):
     for i in range(8):
         a = math.radians(i * 45 + 22.5)
         s.circle(c + math.cos(a) * 24.5, c + dy + math.sin(a) * 24.5, 1.7, GOLD)
-    face = ("#fff3d6", "#f0d6a0") if kind == "dev" else ("#bfe6e0", "#5fa8a0")
+    face = {"dev": ("#fff3d6", "#f0d6a0"), "walk": ("#bfe6e0", "#5fa8a0"), "full": ("#ffe2b8", "#e8a870")}[kind]
     s.circle(c, c + dy, 21, s.rad([(0, face[0]), (100, face[1])], 45, 40, 60))
     s.circle(c, c + dy, 21, "none", stroke="#8a5226", sw=1.2)
     y = c + dy
@@ -166,6 +166,13 @@ def link_button(kind, state):
         # our studio: a little hut with a star above it
         hut(s, c, y + 13, 24, roof=("#e0a060", "#9a5a34", "#6e3c22"), wall=("#b87a48", "#84502e"))
         s.path(f"M{c+10:.1f} {y-16:.1f}l1.8 3.8 4.2 .6 -3 2.9 .7 4.1 -3.7 -2 -3.7 2 .7 -4.1 -3 -2.9 4.2 -.6Z", GOLD, stroke="#7a5a1c", sw=0.6)
+    elif kind == "full":
+        # the whole screen: four corners pushed outwards, around a little dusk window
+        s.rect(c - 8, y - 6, 16, 12, s.lin([(0, "#54316c"), (100, "#ef8a5a")]), rx=2)
+        for sx in (-1, 1):
+            for sy in (-1, 1):
+                x0, y0 = c + sx * 14, y + sy * 12
+                s.path(f"M{x0:.1f} {y0 - sy * 7:.1f}L{x0:.1f} {y0:.1f}L{x0 - sx * 8:.1f} {y0:.1f}", "none", stroke="#6a3a1a", sw=3.4)
     else:
         # a video: the play triangle on a screen
         s.rect(c - 15, y - 11, 30, 21, "#2a1c18", rx=4)
@@ -224,7 +231,7 @@ def build_art():
     sizes["house_card"] = house_card(); A("house_card", CW, CH)
     for st in ("up", "over", "down"):
         close_button(st); A(f"house_close_{st}", 48, 48, 24, 24)
-        for k in ("dev", "walk"):
+        for k in ("dev", "walk", "full"):
             link_button(k, st); A(f"link_{k}_{st}", 68, 68, 34, 34)
     games_board(); A("games_board", PW, PH)
     games_tile(); A("games_tile", TW, TW, RING, RING)
@@ -267,6 +274,7 @@ def build_symbols():
         ]}
     sy["DeveloperPageButton"] = link("DeveloperPageButton", "link_dev", tr("link.developer"))
     sy["WalkthroughButton"] = link("WalkthroughButton", "link_walk", tr("link.walkthrough"))
+    sy["FullScreenButton"] = link("FullScreenButton", "link_full", tr("link.fullscreen"))
 
     sy["MoreGamesTile"] = {"layers": [{"name": "frame", "items": [{"art": "games_tile"}]}]}
     tiles = [{"name": f"L{i}", "symbol": "MoreGamesTile", "x": round(tile_x(i % 5), 2), "y": round(tile_y(i // 5), 2)} for i in range(10)]

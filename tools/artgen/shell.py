@@ -133,6 +133,7 @@ symbols["AppRoot"] = {
             {"name": "moreGames", "symbol": "MoreGamesPanel", "from": 9, "to": 15, "x": 10, "y": 352, "scale": 0.29},
             {"name": "devbtn", "symbol": "DeveloperPageButton", "from": 9, "to": 15, "x": 650, "y": 416},
             {"name": "walkbtn", "symbol": "WalkthroughButton", "from": 9, "to": 15, "x": 742, "y": 416},
+            {"name": "fullbtn", "symbol": "FullScreenButton", "from": 9, "to": 15, "x": 558, "y": 416},
             {"name": "moreGames", "symbol": "MoreGamesPanel", "from": 31, "to": 31, "x": 10, "y": 96, "scale": 0.29},
             {"name": "devbtn", "symbol": "DeveloperPageButton", "from": 31, "to": 31, "x": 650, "y": 150},
             {"name": "walkbtn", "symbol": "WalkthroughButton", "from": 31, "to": 31, "x": 742, "y": 150}]},
