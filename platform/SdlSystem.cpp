@@ -25,9 +25,11 @@ SdlSystem::SdlSystem(bool video) : video_(video) {
   // Unless a driver was asked for by name (tests ask for the offscreen one), the window goes on a
   // real display only: without one SDL would fall back on its offscreen driver, and the game would
   // play unseen until killed. Wayland is left out where there can be none: its library would print
-  // its own complaint.
+  // its own complaint. The browser has its one driver, the page's canvas.
+#ifndef __EMSCRIPTEN__
   if (video && !set("SDL_VIDEODRIVER"))
     SDL_SetHint(SDL_HINT_VIDEODRIVER, set("WAYLAND_DISPLAY") || set("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+#endif
   Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER | (video ? SDL_INIT_VIDEO : 0u);
   if (SDL_Init(flags) != 0) {
     std::string why = SDL_GetError();
