@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The browser step of ./test: builds the browser version (packaging/web/build.sh) and plays it
-# end to end in headless Chromium (tests/web/game.test.mjs, driven by playwright-core from npm).
+# end to end in headless Chromium (tests/web/game.test.mjs, then webapp.test.mjs: compressed,
+# throttled, offline, installable; driven by playwright-core from npm).
 # Installs Chromium, emscripten and playwright-core when it can; when one of them cannot be had
 # here (no root, no sudo, no registry), the step is skipped with the reason and exits 0.
 # Needs the desktop game built in build/ (./test builds it first).
