@@ -8,6 +8,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/SoundPlayer.h"
+#include "game/LevelPlan.h"
 #include "puzzles/PuzzleTable.h"
 #include "puzzles/SequencePuzzle.h"
 #include "puzzles/SwapPuzzle.h"
@@ -295,6 +296,142 @@ void checkSigns(const Library& lib, Problems& out) {
   }
 }
 
+// Whether the dotted `path` names placements under `holder`: the first on `frame` (0: any frame),
+// each next one somewhere in the symbol before it.
+bool pathExists(const Library& lib, const Symbol& holder, int frame, const std::string& path) {
+  const Symbol* at = &holder;
+  std::size_t from = 0;
+  for (bool first = true;; first = false) {
+    std::size_t dot = path.find('.', from);
+    std::string name = path.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+    const Placement* found = nullptr;
+    for (const auto& l : at->layers)
+      for (const auto& p : l.items)
+        if (!found && p.name == name && (!first || !frame || p.covers(frame))) found = &p;
+    if (!found) return false;
+    if (dot == std::string::npos) return true;
+    at = found->kind == Placement::Kind::Symbol ? lib.symbol(found->ref) : nullptr;
+    if (!at) return false;
+    from = dot + 1;
+  }
+}
+
+std::vector<std::string> sorted(std::vector<std::string> v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+// The level plan against the library and the game's tables: every step's objects stand in its
+// place, every flag it names is the game's, every needed flag is set by some step, no step waits
+// on itself through others, and the last step opens the gate.
+void checkPlan(const Library& lib, Problems& out) {
+  const nlohmann::json& doc = lib.data("plan");
+  if (doc.is_null()) return out.push_back("plan: the manifest's data 'plan' is missing or unreadable");
+  LevelPlan plan = LevelPlan::fromJson(doc, out);
+  const Symbol* gs = lib.symbolOfClass("GameScreen");
+  if (!gs) return;
+  auto frameOf = [&](const std::string& label) {
+    auto it = gs->labels.find(label);
+    return it == gs->labels.end() ? 0 : it->second;
+  };
+  for (const auto& [label, frame] : plan.places())
+    if (frameOf(label) != frame)
+      out.push_back("plan: place '" + label + "' is frame " + std::to_string(frame) + ", the game screen says " +
+                    std::to_string(frameOf(label)));
+  auto knownFlags = [&](const std::vector<std::string>& flags, const std::string& where) {
+    for (const auto& f : flags)
+      if (!Gamevar::isFlag(f)) out.push_back(where + ": '" + f + "' is no flag of the game");
+  };
+  const std::string screen = "gameMc.";
+  for (const auto& w : plan.ways()) {
+    std::string where = "plan: way " + w.from + " -> " + w.to;
+    if (!plan.places().count(w.from) || !plan.places().count(w.to)) out.push_back(where + ": unknown place");
+    if (w.tap.rfind(screen, 0) != 0 || !pathExists(lib, *gs, frameOf(w.from), w.tap.substr(screen.size())))
+      out.push_back(where + ": no '" + w.tap + "' in " + w.from);
+    knownFlags(w.needs, where);
+  }
+  std::map<std::string, std::vector<std::size_t>> setters;
+  for (std::size_t k = 0; k < plan.steps().size(); ++k) {
+    for (const auto& f : plan.steps()[k].sets) setters[f].push_back(k);
+    for (const auto& f : plan.steps()[k].gives) setters[f].push_back(k);
+  }
+  using Kind = PlanStep::Kind;
+  for (const PlanStep& st : plan.steps()) {
+    std::string where = "plan: step '" + st.id + "'";
+    knownFlags(st.needs, where);
+    knownFlags(st.sets, where);
+    knownFlags(st.gives, where);
+    if (st.hint && st.sets.empty()) out.push_back(where + ": sets nothing, so a hint for it would never end");
+    bool placed = st.kind != Kind::Look && st.kind != Kind::Papers;
+    if (placed && !plan.places().count(st.place)) out.push_back(where + ": unknown place '" + st.place + "'");
+    int frame = frameOf(st.place);
+    auto object = [&](const std::string& path) {
+      if (!pathExists(lib, *gs, frame, path)) out.push_back(where + ": no '" + path + "' in " + st.place);
+    };
+    if (!st.at.empty()) object(st.at);
+    if (st.kind == Kind::Dial || st.kind == Kind::Swap) {
+      object(st.at + ".hits");
+      object(st.at + "0");
+    }
+    if (st.kind == Kind::Use || st.kind == Kind::Fill) object(st.target + (st.slot.empty() ? "" : "." + st.slot));
+    if (st.kind == Kind::Fill)
+      for (int n : st.items) object(st.target + ".obj" + std::to_string(n));
+    if (st.kind == Kind::Sequence)
+      for (int b : st.order) object(st.at + ".mc" + std::to_string(b));
+    if (st.kind == Kind::Dial) {
+      const DialRow* row = PuzzleTable::dial(st.flag);
+      if (!row) out.push_back(where + ": no dial puzzle '" + st.flag + "'");
+      else {
+        if (row->answers != st.answers) out.push_back(where + ": its answers differ from the dial puzzle's");
+        if (sorted(st.needs) != sorted(std::vector<std::string>(row->needs.begin(), row->needs.end())))
+          out.push_back(where + ": needs differ from what the dial puzzle waits for");
+      }
+    }
+    if (st.kind == Kind::Swap) {
+      const SwapRow* row = PuzzleTable::swap(st.flag);
+      if (!row) out.push_back(where + ": no swap puzzle '" + st.flag + "'");
+      else if (sorted(st.needs) != sorted(std::vector<std::string>(row->needs.begin(), row->needs.end())))
+        out.push_back(where + ": needs differ from what the swap puzzle waits for");
+    }
+    if (st.hint)
+      for (const char* part : {"goal", "what", "how"})
+        if (!plan.hasText("hint." + st.id + "." + part)) out.push_back(where + ": no text 'hint." + st.id + "." + part + "'");
+    if (placed && !plan.hasText("place." + st.place)) out.push_back(where + ": no text 'place." + st.place + "'");
+  }
+  auto needed = [&](const std::vector<std::string>& flags, const std::string& where) {
+    for (const auto& f : flags)
+      if (!setters.count(f)) out.push_back(where + ": needs '" + f + "', which no step sets");
+  };
+  for (const auto& w : plan.ways()) needed(w.needs, "plan: way " + w.from + " -> " + w.to);
+  for (const PlanStep& st : plan.steps()) needed(st.needs, "plan: step '" + st.id + "'");
+  // No cycle: a step waits for the steps that set what it needs (Kahn's order over them).
+  std::size_t n = plan.steps().size();
+  std::vector<std::set<std::size_t>> after(n);
+  std::vector<std::size_t> waiting(n, 0);
+  for (std::size_t k = 0; k < n; ++k)
+    for (const auto& f : plan.steps()[k].needs)
+      for (std::size_t s : setters[f])
+        if (s != k && after[s].insert(k).second) ++waiting[k];
+  std::vector<std::size_t> ready;
+  for (std::size_t k = 0; k < n; ++k)
+    if (!waiting[k]) ready.push_back(k);
+  std::size_t ordered = 0;
+  while (!ready.empty()) {
+    std::size_t k = ready.back();
+    ready.pop_back();
+    ++ordered;
+    for (std::size_t m : after[k])
+      if (--waiting[m] == 0) ready.push_back(m);
+  }
+  if (ordered != n)
+    for (std::size_t k = 0; k < n; ++k)
+      if (waiting[k]) out.push_back("plan: step '" + plan.steps()[k].id + "' waits on itself through other steps");
+  if (plan.empty() || !plan.steps().back().ends || plan.steps().back().target != "maingates")
+    out.push_back("plan: the last step must open the great gate ('maingates') and end the game");
+  for (const char* key : {"hint.title", "hint.more", "hint.where", "hint.where.bag", "hint.none"})
+    if (!plan.hasText(key)) out.push_back(std::string("plan: no text '") + key + "'");
+}
+
 }  // namespace
 
 std::vector<std::string> AssetExpectations::check(const Library& library, const ClassRegistry& classes) {
@@ -303,6 +440,7 @@ std::vector<std::string> AssetExpectations::check(const Library& library, const 
   checkItems(library, out);
   checkPuzzles(library, classes, out);
   checkSigns(library, out);
+  checkPlan(library, out);
   return out;
 }
 

@@ -11,6 +11,8 @@
 #include "game/ClueLook.h"
 #include "game/FlightClip.h"
 #include "game/GameScreen.h"
+#include "game/HintButton.h"
+#include "game/HintCard.h"
 #include "game/InspectionWindow.h"
 #include "puzzles/ConditionSign.h"
 #include "puzzles/DialPuzzle.h"
@@ -55,6 +57,8 @@ void registerGameClasses(ClassRegistry& classes) {
   classes.add<SwapPuzzle>("SwapPuzzle");
   classes.add<SequencePuzzle>("SequencePuzzle");
   classes.add<ConditionSign>("ConditionSign");
+  classes.add<HintButton>("HintButton");
+  classes.add<HintCard>("HintCard");
 }
 
 }  // namespace tob::game

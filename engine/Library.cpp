@@ -123,6 +123,21 @@ Library Library::load(const std::string& dir) {
   }
   lib.root_ = str(m, "root", "AppRoot", manifestPath, "manifest");
   lib.font_ = str(m, "font", "main", manifestPath, "manifest");
+  if (m.contains("data")) {
+    if (!m["data"].is_object()) throw AssetError(manifestPath + ": data: must hold an object of names and files");
+    for (const auto& [name, file] : m["data"].items()) {
+      if (!file.is_string()) throw AssetError(manifestPath + ": data: '" + name + "' must name a file");
+      // A data document that cannot be read leaves the game without what it holds, not without
+      // its assets: the problem is reported and the document is null.
+      std::string where = lib.path(file.get<std::string>());
+      try {
+        lib.data_[name] = parse(readFile(where), where);
+      } catch (const AssetError& e) {
+        lib.dataProblems_.push_back(std::string("data '") + name + "': " + e.what());
+        lib.data_[name] = nullptr;
+      }
+    }
+  }
   std::vector<fs::path> files;
   std::error_code ec;
   // Stepped with an error code: a range-for would throw on a folder that fails while listed.
@@ -366,8 +381,14 @@ const ArtDef* Library::art(const std::string& name) const {
   return it == art_.end() ? nullptr : &it->second;
 }
 
+const nlohmann::json& Library::data(const std::string& name) const {
+  static const json none;
+  auto it = data_.find(name);
+  return it == data_.end() ? none : it->second;
+}
+
 std::vector<std::string> Library::problems(const ClassRegistry& classes, bool checkFiles) const {
-  std::vector<std::string> out;
+  std::vector<std::string> out = dataProblems_;
   auto fileMissing = [&](const std::string& f) {
     std::error_code ec;  // a loop of links or a folder without access is missing too, never an exception
     return checkFiles && !fs::exists(path(f), ec);

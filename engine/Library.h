@@ -50,6 +50,13 @@ class Library {
   const StringTable& strings() const { return strings_; }
   StringTable& strings() { return strings_; }
 
+  // A data document named in the manifest's "data" table (name -> file under the assets), for
+  // the game to read as it likes; null when the manifest names none, or when the file is missing
+  // or holds no valid JSON (the reason is then among problems()).
+  const nlohmann::json& data(const std::string& name) const;
+  // Puts a data document in place (for tests).
+  void setData(const std::string& name, nlohmann::json doc) { data_[name] = std::move(doc); }
+
   // Every missing symbol, art, sound or font reference, unknown class and out-of-range frame.
   // With string tables also every text key missing in a language and every text placed as
   // words rather than as a key.
@@ -66,6 +73,8 @@ class Library {
   std::map<std::string, std::string> sounds_, fonts_;
   std::map<std::string, std::string> definedIn_;
   StringTable strings_;
+  std::map<std::string, nlohmann::json> data_;
+  std::vector<std::string> dataProblems_;
 };
 
 unsigned parseColor(const std::string& s);

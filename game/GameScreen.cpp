@@ -32,6 +32,12 @@ GameScreen* GameScreen::of(const DisplayObject& o) {
 }
 
 void GameScreen::onCreated() {
+  if (runtime()) {
+    std::vector<std::string> problems;
+    plan_ = LevelPlan::fromJson(runtime()->library().data("plan"), problems);
+    // Without its plan the game plays on; only the hints have nothing to say.
+    for (const auto& p : problems) runtime()->trace("hints: " + p);
+  }
   addFrameScript(1, [this] {
     stop();
     Gamevar::stageIns = self();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "InventoryPanel.h"
+#include "LevelPlan.h"
 #include "engine/Clip.h"
 #include "engine/Scheduler.h"
 #include "engine/Ease.h"
@@ -54,6 +55,8 @@ class GameScreen : public Clip {
   bool inerClosed() const;
   bool inerOpen() const;
   bool ended() const { return ended_; }
+  // The level plan, read from the assets when the game screen is made (empty when they hold none).
+  const LevelPlan& plan() const { return plan_; }
 
   // Used by the inventory while it sets up play.
   void listenForPress(DisplayObject& item);
@@ -68,6 +71,7 @@ class GameScreen : public Clip {
   void applyDropRule(DisplayObject& item, int n);
 
   InventoryPanel inventory_;
+  LevelPlan plan_;
   TimerId playTimer_ = 0;
   std::vector<std::pair<std::weak_ptr<DisplayObject>, ListenerId>> itemListeners_;
   std::vector<ListenerId> stageListeners_;

@@ -1,6 +1,7 @@
 """Writes the walkthrough driver scripts from the level plan and the asset library.
 
-The plan below is the walkthrough of docs/level.md as actions; where things stand (which clip
+The plan is assets/plan.json (docs/level.md, docs/assets.md), the same file the game's hints
+read: its steps are played in order; where things stand (which clip
 holds a pick-up, the instance name of a trigger, the starting layout of a swap puzzle) is read
 from the library, and swap puzzles are solved by search, so the scripts follow the art.
 
@@ -25,25 +26,20 @@ from contextlib import contextmanager
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INV = "gameMc.inventary"
 
-# Ways between places: (from, to) -> the control tapped; None = open from the start.
-WAYS = {
-    ("pg1", "pg2"): "gameMc.pg2", ("pg2", "pg1"): "gameMc.pg1",
-    ("pg1", "zoom1"): "gameMc.zoom1", ("pg1", "zoom2"): "gameMc.zoom2", ("pg1", "zoom4"): "gameMc.zoom4",
-    ("pg1", "zoom5"): "gameMc.zoom5", ("pg1", "zoom6"): "gameMc.zoom6",
-    ("zoom1", "pg1"): "gameMc.downbtn", ("zoom2", "pg1"): "gameMc.downbtn", ("zoom4", "pg1"): "gameMc.downbtn",
-    ("zoom5", "pg1"): "gameMc.downbtn", ("zoom6", "pg1"): "gameMc.downbtn",
-    ("pg2", "zoom3"): "gameMc.zoom3", ("zoom3", "pg2"): "gameMc.downbtn",
-    ("pg1", "pg3"): "gameMc.stars.pg3", ("pg3", "pg1"): "gameMc.pg1",
-    ("pg3", "pg4"): "gameMc.doors3ds.pg4", ("pg4", "pg3"): "gameMc.pg3",
-    ("pg3", "pg5"): "gameMc.doors3.pg5", ("pg5", "pg3"): "gameMc.pg3",
-    ("pg5", "pg6"): "gameMc.doors5.pg6", ("pg6", "pg5"): "gameMc.pg5",
-    ("pg5", "pg7"): "gameMc.flowers.pg7", ("pg7", "pg5"): "gameMc.pg5",
-    ("pg1", "main"): "gameMc.main", ("main", "pg1"): "gameMc.pg1",
-}
-OPENED_BY = {("pg1", "pg3"): "stars", ("pg3", "pg4"): "doors3ds", ("pg3", "pg5"): "doors3",
-             ("pg5", "pg6"): "doors5", ("pg5", "pg7"): "flowers"}
-LABEL_FRAMES = {"pg1": 2, "zoom1": 3, "zoom2": 4, "zoom3": 5, "zoom4": 6, "zoom5": 7, "zoom6": 8,
-                "pg2": 9, "pg3": 10, "pg4": 11, "pg5": 12, "pg6": 13, "pg7": 14, "main": 15}
+PLAN_FILE = os.path.join(ROOT, "assets", "plan.json")
+
+
+def load_plan():
+    """The level plan (assets/plan.json): places, the ways between them, and the steps in order."""
+    with open(PLAN_FILE) as f:
+        return json.load(f)
+
+
+PLAN = load_plan()
+# Ways between places: (from, to) -> the control tapped, and the flags that open it.
+WAYS = {(w["from"], w["to"]): w["tap"] for w in PLAN["ways"]}
+WAY_NEEDS = {(w["from"], w["to"]): w["needs"] for w in PLAN["ways"]}
+LABEL_FRAMES = {label: place["frame"] for label, place in PLAN["places"].items()}
 
 
 class Library:
@@ -102,7 +98,7 @@ class Script:
     """The lines of one script. A live script (the finisher) guards every step by the flags that
     say it is done and walks with `travel`; a plain one plays the plan from a known start."""
 
-    CLOSERS = ("gameMc.iner.closeBtn", "~exitbtn")
+    CLOSERS = tuple(PLAN["closers"])
     DRUMS = (2, 1, 2, 1, 1, 2)
 
     def __init__(self, lib, live=False):
@@ -111,7 +107,7 @@ class Script:
         self.lines = []
         self.depth = 0
         self.scene = None
-        self.opened = set()
+        self.holds = set()  # what the steps played so far have set (a plain script's ways)
 
     def say(self, *words):
         self.lines.append("  " * self.depth + " ".join(str(w) for w in words))
@@ -212,7 +208,7 @@ class Script:
             return
         graph = {}
         for (a, b), control in WAYS.items():
-            if (a, b) in OPENED_BY and OPENED_BY[(a, b)] not in self.opened:
+            if not all(f in self.holds for f in WAY_NEEDS[(a, b)]):
                 continue
             graph.setdefault(a, []).append((b, control))
         prev = {self.scene: None}
@@ -258,8 +254,6 @@ class Script:
             self.say("drag", f"{INV}.i{n}", f"gameMc.{target}" + (f".{slot}" if slot else ""))
             self.say(f"expect flag.h{used} true")
             self.say(f"wait {wait}")
-        if target in ("stars", "doors3ds", "doors3", "doors5", "flowers"):
-            self.opened.add(target)
 
     def fill(self, target, items, wait=2000):
         if not self.live:
@@ -276,8 +270,6 @@ class Script:
                     self.say(f"expect flag.h{k} true")
                     self.say("wait 100")
         self.say(f"wait {wait}")
-        if target in ("doors3",):
-            self.opened.add(target)
 
     def look(self, n, *undone):
         """Opens item n's view and closes it again, while the conditions `undone` say it is still
@@ -590,141 +582,72 @@ def swap_rows():
     }
 
 
+def check_at(lib, step, found):
+    """The plan names where a step's object stands; the library must agree."""
+    scene, path = found[0], found[1]
+    want = "gameMc." + step["at"]
+    if scene != step["place"] or not (want == path or want.startswith(path + ".")):
+        raise SystemExit(f"walkthrough: step {step['id']}: the plan says {step['place']} {want}, "
+                         f"the library {scene} {path}")
+
+
+def play_step(s, step):
+    """Writes one step of the plan."""
+    lib = s.lib
+    kind = step["do"]
+    if kind == "take":
+        check_at(lib, step, lib.one(f"pick-up {step['item']}", lambda it: it.get("symbol") == f"Pickup_{step['item']}"))
+        s.take(step["item"])
+    elif kind == "trigger":
+        s.trigger(step["flag"])
+    elif kind == "visit":
+        s.visit(step["place"], step["flag"])
+    elif kind == "look":
+        n = step["item"]
+        if step.get("sets"):
+            s.look(n, f"flag.{step['sets'][0]} false")
+        elif step.get("clears"):
+            s.look(n, f"flag.{step['clears'][0]} true")  # closing its view uses the item up
+            if not s.live:
+                s.say(f"expect flag.{step['clears'][0]} false")
+        else:
+            s.look(n, f"flag.{step['until']} false")
+    elif kind == "dial":
+        check_at(lib, step, s.hotspot(step["flag"]))
+        s.dial(step["flag"], step["answers"])
+    elif kind == "swap":
+        check_at(lib, step, s.hotspot(step["flag"]))
+        s.swap(step["flag"])
+    elif kind == "fill":
+        s.fill(step["target"], step["items"], wait=step["wait"])
+    elif kind == "use":
+        if step.get("ends"):
+            s.gate()
+        else:
+            s.use(step["item"], step["target"], slot=step.get("slot"), wait=step["wait"])
+    elif kind == "papers":
+        s.papers(step["items"][0], step["items"][1:])
+    elif kind == "sequence":
+        s.sequence()
+    else:
+        raise SystemExit(f"walkthrough: step {step['id']}: no kind '{kind}'")
+    s.holds.update(step.get("sets", []))
+
+
+def halves():
+    steps = PLAN["steps"]
+    k = [st["id"] for st in steps].index(PLAN["secondHalf"])
+    return steps[:k], steps[k:]
+
+
 def first_half(s):
-    # 1. The square.
-    for n in (1, 7, 29):
-        s.take(n)
-    s.trigger("t54")
-    s.trigger("t55")
-    s.trigger("win1click")
-    s.take(36)
-    s.visit("zoom4", "Clue5_Saw")
-    s.swap("clickNum12_Corrected")
-    s.take(37)
-    # 3. The fountain.
-    s.take(5)
-    s.look(5, "flag.Clue2_Saw false")
-    s.look(1, "flag.i1 true")  # closing it after the lens is taken uses the note up
-    if not s.live:
-        s.say("expect flag.i1 false")
-    s.swap("clickNum13_Corrected")
-    s.take(38)
-    # 4. The well, the cart, the bench.
-    s.take(2)
-    s.take(27)
-    s.take(40)
-    s.swap("win14click")
-    s.take(44)
-    s.take(6)
-    # 5. The hut.
-    for n in (49, 26, 30, 3):
-        s.take(n)
-    s.trigger("t56")
-    s.trigger("t57")
-    s.trigger("win6click")
-    s.take(10)
-    s.look(3, "flag.Clue1_Saw false")
-    s.swap("clickNum14_Corrected")
-    s.take(39)
-    # 6. The shelf and the beetles.
-    s.take(28)
-    s.take(13)
-    s.look(13, "flag.Clue4_Saw false")
-    s.swap("win15click")
-    s.take(19)
-    s.fill("buggs", [26, 27, 28])
-    s.take(9)
-    # 7. The fish, the papers, the chest.
-    s.fill("fishes", [29, 30], wait=1500)
-    s.take(8)
-    s.papers(7, [6, 8, 9])
-    s.dial("clickNum3_Corrected", [4, 3, 6, 2])
-    s.take(31)
-    # 8. The well winch.
-    s.dial("clickNum1_Corrected", [5, 3, 7, 6])
-    s.take(32)
-    # 9. The crate, the totem, the stones, the star door.
-    s.use(49, "boxes")
-    s.take(35)
-    s.use(40, "faces")
-    s.take(47)
-    s.use(47, "stones1")
-    s.take(51)
-    s.use(35, "stars")
+    for step in halves()[0]:
+        play_step(s, step)
 
 
 def second_half(s):
-    # 10. The hall of masks.
-    for n in (11, 4, 45):
-        s.take(n)
-    s.trigger("win2click")
-    s.trigger("win3click")
-    s.dial("clickNum6_Corrected", [3, 2, 6, 5])
-    s.take(14)
-    s.dial("clickNum7_Corrected", [2, 1, 2, 1, 2, 2])
-    s.take(20)
-    s.fill("masskss", [36, 37, 38, 39])
-    s.fill("doors3", [31, 32])
-    s.use(51, "doors3ds")
-    # 11. Back to the hut and its shelf.
-    s.dial("clickNum2_Corrected", [3, 10, 5, 7])
-    s.take(12)
-    s.dial("clickNum8_Corrected", [4, 7, 3, 6])
-    s.take(21)
-    # 12. The drum circle.
-    s.trigger("win5click")
-    s.trigger("win9click")
-    s.take(23)
-    s.sequence()
-    s.take(24)
-    s.dial("clickNum11_Corrected", [3, 2, 1, 4])
-    s.take(25)
-    s.dial("clickNum9_Corrected", [2, 1, 3, 2])
-    s.take(33)
-    s.use(44, "drums", wait=2500)
-    s.take(50)
-    s.use(45, "holes", wait=2000)
-    s.take(41)
-    # 13. The tortoise pond.
-    s.take(22)
-    s.trigger("win4click")
-    s.trigger("win10click")
-    s.fill("tortorise", [19, 20, 21], wait=1500)
-    s.dial("clickNum4_Corrected", [9, 6, 8, 2, 7])
-    s.take(52)
-    s.look(12, "flag.win12click false")
-    s.swap("win12click")
-    s.dial("clickNum10_Corrected", [4, 5, 2, 8, 3, 6])
-    s.take(34)
-    s.fill("butterflys", [22, 23, 24, 25], wait=1500)
-    s.take(46)
-    s.use(50, "doors5")
-    s.use(41, "flowers")
-    # 14. The bench, and the card is used up.
-    s.dial("clickNum5_Corrected", [4, 3, 5, 2])
-    s.look(2, "flag.i2 true")  # closing it after chilli 34 and leg 20 are taken uses the card up
-    if not s.live:
-        s.say("expect flag.i2 false")
-    # 15. The kitchen.
-    s.use(52, "boxes2")
-    s.take(42)
-    s.use(46, "knifes")
-    s.take(17)
-    s.fill("chillys", [33, 34], wait=1500)
-    s.take(18)
-    s.trigger("win7click")
-    s.look(10, "flag.Clue3_Saw false")
-    s.swap("win13click")
-    s.take(16)
-    # 16. The great gate.
-    s.trigger("win8click")
-    s.take(43)
-    s.use(43, "carrots", slot="obj43", wait=1500)
-    s.take(15)
-    s.use(42, "coats", wait=1200)
-    s.fill("hearts", [15, 16, 17, 18], wait=1500)
-    s.take(48)
-    s.gate()
+    for step in halves()[1]:
+        play_step(s, step)
 
 
 def write(path, lines):
@@ -747,7 +670,7 @@ def main():
     first_half(first)
     write(os.path.join(ROOT, "tests", "scripts", "walkthrough-continued", "1-first-half.tob"), first.lines)
     second = Script(lib)
-    second.opened = set(first.opened)
+    second.holds = set(first.holds)
     second.continue_game()
     second_half(second)
     write(os.path.join(ROOT, "tests", "scripts", "walkthrough-continued", "2-continue-and-finish.tob"),

@@ -40,6 +40,11 @@ def main():
     layers.append({"name": "inventory", "items": [
         {"name": "inventary", "symbol": "Inventory", "x": 706, "y": 100, "from": 1, "to": FRAMES},
         {"name": "inventarycover", "symbol": "InventoryCover", "x": 706, "y": 100, "from": 1, "to": FRAMES}]})
+    # The hint button stands above every place, panel and close-up; its card, when open, above all.
+    if have("HintCard"):
+        layers.append({"name": "hints", "items": [
+            {"name": "hintbtn", "symbol": "HintButton", "x": 676, "y": 30, "from": 2, "to": FRAMES},
+            {"name": "hintcard", "symbol": "HintCard", "visible": False, "from": 1, "to": FRAMES}]})
     symbol = {"class": "GameScreen", "frames": FRAMES,
               "labels": {label: frame for frame, label in LABELS.items()}, "layers": layers}
     out = os.path.join(ROOT, "assets", "library", "game_screen.json")

@@ -30,6 +30,8 @@ class GameProbe {
   virtual bool locked() const = 0;
   virtual std::optional<bool> zoomsvar() const = 0;  // nothing when no game screen
   virtual std::optional<std::string> score() const = 0;
+  // The hint the hint card would show now, as `dump` writes it; null when there is none.
+  virtual nlohmann::json hint() const { return nullptr; }
 };
 
 }  // namespace tob::driver

@@ -2,6 +2,7 @@
 
 #include "app/AppRoot.h"
 #include "game/GameScreen.h"
+#include "game/HintReader.h"
 #include "state/Gamevar.h"
 
 namespace tob::driver {
@@ -86,6 +87,22 @@ std::optional<std::string> LiveGameProbe::score() const {
   AppRoot* root = appRoot(rt_);
   if (!root || root->currentFrame() != root->frameOf("cong")) return std::nullopt;
   return root->score();
+}
+
+}  // namespace tob::driver
+
+namespace tob::driver {
+
+nlohmann::json LiveGameProbe::hint() const {
+  AppRoot* root = appRoot(rt_);
+  auto* screen = root ? dynamic_cast<game::GameScreen*>(root->gameMc()) : nullptr;
+  if (!screen) return nullptr;
+  std::optional<game::Hint> h = game::HintReader::hintFor(*screen);
+  if (!h) return nullptr;
+  nlohmann::json action{{"do", h->action.verb}, {"path", h->action.path}};
+  if (h->action.verb == "drag") action["to"] = h->action.to;
+  if (h->action.verb == "turn") action["to"] = h->action.frame;
+  return nlohmann::json{{"goal", h->goal}, {"steps", h->steps}, {"action", std::move(action)}, {"step", h->step}};
 }
 
 }  // namespace tob::driver

@@ -17,6 +17,7 @@ class LiveGameProbe : public GameProbe {
   bool locked() const override;
   std::optional<bool> zoomsvar() const override;
   std::optional<std::string> score() const override;
+  nlohmann::json hint() const override;
 
  private:
   Runtime& rt_;

@@ -83,6 +83,7 @@ json TreeDump::document(Runtime& runtime, const GameProbe& probe) {
   auto score = probe.score();
   d["score"] = score ? json(*score) : json(nullptr);
   d["lang"] = runtime.language();
+  d["hint"] = probe.hint();
   d["tree"] = runtime.root() ? tree(*runtime.root()) : json(nullptr);
   return d;
 }
