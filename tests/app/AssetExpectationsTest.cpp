@@ -53,9 +53,15 @@ void rename(json& symbol, const std::string& from, const std::string& to) {
       if (item.value("name", "") == from) item["name"] = to;
 }
 
-std::vector<std::string> problemsOf(const std::vector<json>& docs) {
+json realPlan() {
+  std::ifstream in(std::string(TOBRISEN_ASSETS) + "/plan.json");
+  return json::parse(in);
+}
+
+std::vector<std::string> problemsOf(const std::vector<json>& docs, json plan = realPlan()) {
   tob::Library lib;
   for (std::size_t k = 0; k < docs.size(); ++k) lib.addDocument(docs[k].dump(), "doc" + std::to_string(k));
+  lib.setData("plan", std::move(plan));
   tob::ClassRegistry classes;
   tob::game::registerGameClasses(classes);
   return tob::game::AssetExpectations::check(lib, classes);
@@ -80,6 +86,37 @@ class DamagedLibrary : public ::testing::TestWithParam<DamageCase> {};
 
 TEST(AssetExpectations, TheShippedLibraryHoldsEverythingTheCodeReliesOn) {
   EXPECT_EQ(joined(problemsOf(realDocuments())), "");
+}
+
+// The level plan against the library: each fault, made in the real plan, is named.
+TEST(AssetExpectations, ADamagedPlanIsReported) {
+  auto step = [](json& plan, const std::string& id) -> json& {
+    for (auto& s : plan["steps"])
+      if (s["id"] == id) return s;
+    throw std::runtime_error("no step " + id);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(json&)> damage;
+    const char* expected;
+  } cases[] = {
+      {"an object that is not there", [&](json& p) { step(p, "take-1")["at"] = "p_99.obj"; }, "no 'p_99.obj' in pg1"},
+      {"a need no step sets", [&](json& p) { step(p, "take-36")["needs"] = {"win13click", "t58"}; },
+       "needs 't58', which no step sets"},
+      {"a cycle", [&](json& p) { step(p, "trigger-win1click")["needs"] = {"t36"}; }, "waits on itself through other steps"},
+      {"a gate that is not last", [&](json& p) { p["steps"].erase(p["steps"].size() - 1); }, "the last step must open the great gate"},
+      {"a dial answer of its own", [&](json& p) { step(p, "dial-clickNum1_Corrected")["answers"] = {1, 2, 3, 4}; },
+       "its answers differ"},
+      {"a missing text", [&](json& p) { p["texts"].erase("hint.use-49.how"); }, "no text 'hint.use-49.how'"},
+      {"a flag the game does not have", [&](json& p) { step(p, "take-1")["sets"] = {"t99"}; }, "'t99' is no flag of the game"},
+      {"no plan at all", [](json& p) { p = nullptr; }, "the manifest's data 'plan' is missing or unreadable"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    json plan = realPlan();
+    c.damage(plan);
+    EXPECT_THAT(joined(problemsOf(realDocuments(), plan)), HasSubstr(c.expected));
+  }
 }
 
 TEST_P(DamagedLibrary, IsReported) {

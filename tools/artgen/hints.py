@@ -20,9 +20,9 @@ GOLD = "#e8c25a"
 BTN = 52
 BTN_X, BTN_Y = 676, 30
 # The card, centred over the place (the scene area is 0..700 wide).
-CW, CH = 452, 322
+CW, CH = 452, 330
 CX, CY = 350 - CW // 2, 240 - CH // 2 - 6
-ROWS = (132, 190, 248)  # the tops of the three steps, card coordinates
+ROWS = (110, 160, 210)  # the tops of the three steps, card coordinates (two lines each)
 
 art = {}
 def A(name, w, h, ox=0, oy=0):
@@ -63,7 +63,7 @@ def hint_button(state):
 
 def hint_shade():
     s = SVG(800, 480)
-    s.rect(0, 0, 800, 480, "#140c18", op=0.62)
+    s.rect(0, 0, 800, 480, "#140c18")  # made see-through by its placement's alpha
     return s.save(OUT + "hint_shade.svg")
 
 def zigzag(s, x0, x1, y, step=14, col="#c8483a", sw=1.8):
@@ -87,7 +87,7 @@ def hint_board():
     px, py, pw, ph = 22, 22, CW - 52, CH - 76
     s.rect(px, py, pw, ph, s.rad([(0, "#fff8e4"), (70, "#f6e4bc"), (100, "#e8cc96")], 50, 45, 75), rx=14)
     s.rect(px + 5, py + 5, pw - 10, ph - 10, "none", rx=10, stroke="#d4ad72", sw=1.4)
-    zigzag(s, px + 40, px + pw - 40, py + 94)
+    zigzag(s, px + 40, px + pw - 40, py + 76)
     # a lantern in each top corner of the parchment
     lantern(s, px + 26, py + 28, 1.2)
     lantern(s, px + pw - 26, py + 28, 1.2)
@@ -101,7 +101,7 @@ def step_mark(lit):
     s.circle(c + 1, c + 2, 14, "#1a0c06", 0.3)
     s.circle(c, c, 14, s.lin([(0, "#c98446"), (100, "#7a431f")]))
     s.circle(c, c, 14, "none", stroke=WOOD[2], sw=1.2)
-    face = s.rad([(0, "#fff3b0"), (60, "#ffd060"), (100, "#e08a30")]) if lit else s.rad([(0, "#6a4a3a"), (100, "#3e261a")])
+    face = s.rad([(0, "#fff3b0"), (60, "#ffd060"), (100, "#e08a30")]) if lit else s.rad([(0, "#d8c0a0"), (100, "#a88a68")])
     s.circle(c, c, 10, face)
     s.circle(c, c, 10, "none", stroke="#7a5a1c", sw=1)
     return s.save(OUT + f"hint_mark_{'lit' if lit else 'dark'}.svg")
@@ -148,20 +148,20 @@ def build_symbols():
     ]}
     sy["HintStepMark"] = {"frames": 2, "layers": [
         {"name": "art", "items": [{"art": "hint_mark_dark", "from": 1, "to": 1}, {"art": "hint_mark_lit", "from": 2, "to": 2}]},
-        {"name": "number", "items": [text("number", 15, 0, -10, color="#fff3d6", align="center")]},
+        {"name": "number", "items": [text("number", 15, 0, -10, color="#4a2410", align="center")]},
     ]}
     rows = []
     for k, top in enumerate(ROWS, 1):
-        rows.append({"name": f"mark{k}", "symbol": "HintStepMark", "x": CX + 52, "y": CY + top + 14})
-        rows.append(text(f"step{k}", 16, CX + 78, CY + top + 1, width=CW - 130))
+        rows.append({"name": f"mark{k}", "symbol": "HintStepMark", "x": CX + 52, "y": CY + top + 13})
+        rows.append(text(f"step{k}", 15, CX + 78, CY + top + 4, width=CW - 124))
     sy["HintCard"] = {"class": "HintCard", "layers": [
-        {"name": "shade", "items": [{"name": "hintshade", "art": "hint_shade"}]},
+        {"name": "shade", "items": [{"name": "hintshade", "art": "hint_shade", "alpha": 0.6}]},
         {"name": "board", "items": [{"name": "board", "art": "hint_board", "x": CX, "y": CY}]},
-        {"name": "words", "items": [text("title", 26, 350 - 4, CY + 30, color="#6a2e14", align="center"),
-                                    text("goal", 19, 350 - 4, CY + 72, color="#7a4a2a", align="center", width=CW - 140)]},
+        {"name": "words", "items": [text("title", 26, 350 - 4, CY + 28, color="#6a2e14", align="center"),
+                                    text("goal", 19, 350 - 4, CY + 64, color="#7a4a2a", align="center", width=CW - 140)]},
         {"name": "steps", "items": rows},
         {"name": "buttons", "items": [
-            {"name": "hintmore", "symbol": "HintMoreButton", "x": 350 - 4, "y": CY + CH - 33},
+            {"name": "hintmore", "symbol": "HintMoreButton", "x": 350 - 4, "y": CY + CH - 30},
             {"name": "hintclose", "symbol": "HouseCloseButton", "x": CX + CW - 26, "y": CY + 12}]},
     ]}
     return sy
