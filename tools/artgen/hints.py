@@ -62,8 +62,9 @@ def hint_button(state):
     return s.save(OUT + f"hint_button_{state}.svg")
 
 def hint_shade():
-    s = SVG(800, 480)
-    s.rect(0, 0, 800, 480, "#140c18")  # made see-through by its placement's alpha
+    s = SVG(820, 500)
+    # darker towards the edges, so the card stands in a pool of light
+    s.rect(0, 0, 820, 500, s.rad([(0, "#2a1a24", 0.45), (70, "#140c18", 0.62), (100, "#0c060e", 0.75)], 44, 50, 70))
     return s.save(OUT + "hint_shade.svg")
 
 def zigzag(s, x0, x1, y, step=14, col="#c8483a", sw=1.8):
@@ -124,7 +125,7 @@ def build_art():
     for st in ("up", "over", "down"):
         hint_button(st); A(f"hint_button_{st}", BTN, BTN, BTN // 2, BTN // 2)
         more_button(st); A(f"hint_more_{st}", 212, 40, 106, 20)
-    hint_shade(); A("hint_shade", 800, 480)
+    hint_shade(); A("hint_shade", 820, 500, 10, 10)
     hint_board(); A("hint_board", CW, CH)
     for lit in (False, True):
         step_mark(lit); A(f"hint_mark_{'lit' if lit else 'dark'}", 34, 34, 17, 17)
@@ -155,7 +156,7 @@ def build_symbols():
         rows.append({"name": f"mark{k}", "symbol": "HintStepMark", "x": CX + 52, "y": CY + top + 13})
         rows.append(text(f"step{k}", 15, CX + 78, CY + top + 4, width=CW - 124))
     sy["HintCard"] = {"class": "HintCard", "layers": [
-        {"name": "shade", "items": [{"name": "hintshade", "art": "hint_shade", "alpha": 0.6}]},
+        {"name": "shade", "items": [{"name": "hintshade", "art": "hint_shade"}]},
         {"name": "board", "items": [{"name": "board", "art": "hint_board", "x": CX, "y": CY}]},
         {"name": "words", "items": [text("title", 26, 350 - 4, CY + 28, color="#6a2e14", align="center"),
                                     text("goal", 19, 350 - 4, CY + 64, color="#7a4a2a", align="center", width=CW - 140)]},
