@@ -30,7 +30,13 @@ void PlacementGroup::onCreated() {
         ++count;
       }
     }
-    if (completes_ && !members_.empty() && count >= members_.size()) gotoAndStop(lastFrame());
+    if (completes_ && !members_.empty() && count >= members_.size()) {
+      // A game stopped between the last slot's write and the clue's (frame 2 comes a tick
+      // later) would otherwise keep a full group whose clue is never seen, and a lock that
+      // waits for it for ever.
+      if (clue_ && !Gamevar::clue(clue_)) AppRoot::record(*this, "Clue" + std::to_string(clue_) + "_Saw", true);
+      gotoAndStop(lastFrame());
+    }
   });
   if (clue_) addFrameScript(2, [this] { AppRoot::record(*this, "Clue" + std::to_string(clue_) + "_Saw", true); });
   if (frames_.stop) OneShotClip::lockWhilePlaying(*this, frames_.unlock, frames_.stop);

@@ -105,5 +105,23 @@ TEST_F(Targets, EachGroupHasItsSlotsPlaysOnceWithItsLockAndKeepsItsLastFrame) {
   for (const auto& c : groups()) check(c, true);
 }
 
+// A game stopped after a group's last slot was stored but before its completion marked the clue:
+// the full group, shown again, marks its clue, so the lock that waits for it can still open.
+TEST_F(Targets, AFullGroupShownAgainMarksItsClue) {
+  for (const auto& c : groups()) {
+    if (!c.clue) continue;
+    SCOPED_TRACE(c.name);
+    play(c.place);
+    for (int k : c.flags) Gamevar::h(k) = true;  // stored, and the game stopped before frame 2
+    screen().gotoAndStop("main");
+    screen().gotoAndStop(c.place);
+    EXPECT_TRUE(Gamevar::flag(c.clue));
+    EXPECT_EQ(disk->read(c.clue), std::optional<tob::StoreValue>(true));
+    rt.reset();
+    Gamevar::resets();
+    disk->clear();
+  }
+}
+
 }  // namespace
 }  // namespace tobtest
