@@ -20,6 +20,7 @@ class Clip : public DisplayObject {
   Clip() = default;
 
   std::string className() const override { return className_; }
+  const Clip* asClip() const override { return this; }
   const Symbol* symbol() const { return symbol_; }
 
   int currentFrame() const { return frame_; }

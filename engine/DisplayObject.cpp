@@ -132,16 +132,18 @@ bool DisplayObject::hasListener(EventType type) const {
   return std::any_of(listeners_.begin(), listeners_.end(), [type](const Entry& e) { return e.type == type; });
 }
 
-void DisplayObject::runListeners(PointerEvent& ev) {
+int DisplayObject::runListeners(PointerEvent& ev) {
   // A listener may add or remove listeners: run the ones present now, skipping removed ones.
   std::vector<Entry> now;
   for (const auto& e : listeners_)
     if (e.type == ev.type) now.push_back(e);
   Ptr keep = shared_from_this();
+  int ran = 0;
   for (const auto& e : now) {
     bool still = std::any_of(listeners_.begin(), listeners_.end(), [&](const Entry& l) { return l.id == e.id; });
-    if (still) (*e.fn)(ev);
+    if (still) (*e.fn)(ev), ++ran;
   }
+  return ran;
 }
 
 }  // namespace tob

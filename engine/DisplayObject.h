@@ -14,6 +14,7 @@
 
 namespace tob {
 
+class Clip;
 class Runtime;
 class Stage;
 struct Placement;
@@ -90,14 +91,17 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   virtual bool hitsOwn(Point local) const { return ownRect().contains(local); }
   // Event targets are interactive objects (clips, the stage); pictures and texts are not.
   virtual bool interactive() const { return true; }
+  // This object as a clip, or null: the walks over the whole tree at every pass of the loop ask
+  // this rather than pay for a dynamic_cast at every node.
+  virtual const Clip* asClip() const { return nullptr; }
 
   // Events.
   ListenerId on(EventType type, Listener fn);
   void off(ListenerId id);
   void offAll(EventType type);
   bool hasListener(EventType type) const;
-  // Runs this object's listeners of ev.type (the caller has set currentTarget).
-  void runListeners(PointerEvent& ev);
+  // Runs this object's listeners of ev.type (the caller has set currentTarget); how many ran.
+  int runListeners(PointerEvent& ev);
 
   // Drawing order key: timeline children sort by their placement, added children on top.
   std::int64_t depth() const { return depth_; }

@@ -64,7 +64,7 @@ void PointerInput::dispatch(EventType type, DisplayObject* target) {
   ev.stage = pos_;
   for (auto& o : path) {
     ev.currentTarget = o.get();
-    o->runListeners(ev);
+    if (o->runListeners(ev) > 0) answered_ = true;
     if (ev.stopped) break;
   }
 }
@@ -86,8 +86,10 @@ void PointerInput::followDrag() {
     return;
   }
   Point local = d->parent() ? d->parent()->stageToLocal(pos_) : pos_;
-  d->x = local.x - dragOffset_.x;
-  d->y = local.y - dragOffset_.y;
+  double x = local.x - dragOffset_.x, y = local.y - dragOffset_.y;
+  if (x != d->x || y != d->y) answered_ = true;
+  d->x = x;
+  d->y = y;
 }
 
 void PointerInput::move(Point p) {

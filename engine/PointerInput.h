@@ -2,6 +2,7 @@
 // Turns the one pointer (mouse or finger) into events on the display tree: press, release,
 // click (press and release on the same object), over, out and leaving the stage; and dragging.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "DisplayObject.h"
@@ -26,6 +27,9 @@ class PointerInput {
   bool down() const { return down_; }
   // The hand cursor: the object under the pointer, or one of its ancestors, asks for it.
   bool handCursor() const;
+  // Since the last call, a listener ran or the pointer moved a dragged object: what is seen may
+  // have changed. A pointer that only passes over things that do not answer changes nothing.
+  bool takeAnswered() { return std::exchange(answered_, false); }
 
   // Dragging: the object follows the pointer, keeping its offset from it.
   void startDrag(DisplayObject& o);
@@ -41,6 +45,7 @@ class PointerInput {
   Point pos_;
   bool down_ = false;
   bool inside_ = false;
+  bool answered_ = false;
   std::weak_ptr<DisplayObject> pressed_, over_, drag_;
   Point dragOffset_;
 };

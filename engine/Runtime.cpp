@@ -10,20 +10,20 @@ namespace tob {
 
 namespace {
 void collectPlaying(DisplayObject& o, std::vector<std::pair<std::shared_ptr<Clip>, std::uint64_t>>& out) {
-  if (auto* c = dynamic_cast<Clip*>(&o); c && c->playing())
-    out.emplace_back(std::static_pointer_cast<Clip>(c->self()), c->moveSerial());
+  if (const Clip* c = o.asClip(); c && c->playing())
+    out.emplace_back(std::static_pointer_cast<Clip>(o.self()), c->moveSerial());
   for (const auto& ch : o.children()) collectPlaying(*ch, out);
 }
 
 bool anyPlaying(const DisplayObject& o) {
-  if (auto* c = dynamic_cast<const Clip*>(&o); c && c->playing()) return true;
+  if (const Clip* c = o.asClip(); c && c->playing()) return true;
   return std::any_of(o.children().begin(), o.children().end(), [](const auto& ch) { return anyPlaying(*ch); });
 }
 
 // A playing clip that can be seen: hidden branches are left out.
 bool anyPlayingShown(const DisplayObject& o) {
   if (!o.visible) return false;
-  if (auto* c = dynamic_cast<const Clip*>(&o); c && c->playing()) return true;
+  if (const Clip* c = o.asClip(); c && c->playing()) return true;
   return std::any_of(o.children().begin(), o.children().end(), [](const auto& ch) { return anyPlayingShown(*ch); });
 }
 }  // namespace

@@ -74,6 +74,8 @@ class Runtime {
   // tween runs), or nothing.
   std::optional<std::int64_t> nextDue() const;
   bool animating() const;  // a clip plays or a tween runs
+  // When the next timeline tick falls (clips move only while one plays).
+  std::int64_t nextTickAt() const { return tickTime(tickIndex_); }
   // A clip that can be seen plays, or a tween runs: the picture may change with the next tick.
   // A hidden clip that plays still needs its ticks (its frame scripts run), not a new picture.
   bool showsMotion() const;

@@ -66,6 +66,8 @@ SdlWindowHost::SdlWindowHost(Runtime& runtime, const Library& library, Options o
   if (arrow_) SDL_SetCursor(arrow_);
   SDL_DisableScreenSaver();
   SDL_StopTextInput();  // no keyboard typing here, and no input method popping up
+  updateRefresh();
+  clock_.restart(SDL_GetTicks64());
 }
 
 void SdlWindowHost::setIcon(const std::string& path) {
@@ -106,7 +108,7 @@ SdlWindowHost::~SdlWindowHost() {
 }
 
 int SdlWindowHost::run() {
-  lastTicks_ = SDL_GetTicks64();
+  clock_.restart(SDL_GetTicks64());
   dirty_ = true;
   while (!quit_) pump(std::nullopt);
   finish();
@@ -115,7 +117,6 @@ int SdlWindowHost::run() {
 
 bool SdlWindowHost::runFor(std::int64_t ms) {
   std::int64_t end = runtime_.now() + std::max<std::int64_t>(ms, 0);
-  lastTicks_ = SDL_GetTicks64();
   dirty_ = true;  // whoever called may have changed the scene since
   do pump(end);
   while (!quit_ && runtime_.now() < end);
@@ -123,7 +124,9 @@ bool SdlWindowHost::runFor(std::int64_t ms) {
     finish();
     return false;
   }
-  if (dirty_) drawAndRecord();
+  // What the last commands changed is drawn now, or, within a refresh of the last frame, by the
+  // next pass of the loop.
+  if (dirty_ && !hidden_ && pacer_.wait(SDL_GetTicks64()) == 0) drawAndRecord();
   return true;
 }
 
@@ -144,20 +147,25 @@ void SdlWindowHost::finish() {
 void SdlWindowHost::pump(std::optional<std::int64_t> end) {
   std::uint64_t start = SDL_GetPerformanceCounter();
   std::int64_t drawnAt = runtime_.now();
-  bool drew = dirty_ && !hidden_;
+  bool drew = dirty_ && !hidden_ && pacer_.wait(SDL_GetTicks64()) == 0;
   if (drew) draw();
   std::optional<std::int64_t> due = runtime_.nextDue();
   if (end && (!due || *due > *end)) due = end;
+  // The wall time to wait: until the due moment, less the wall time already passed that the
+  // clock has not taken yet (this pass's drawing); a frame held back by the pacer is drawn when
+  // its refresh comes. Ticks count whole milliseconds, so the wait ends on the due moment, not
+  // before it.
+  std::uint64_t ticks = SDL_GetTicks64();
+  std::optional<std::int64_t> wait;
+  if (due) wait = *due - runtime_.now() - clock_.pending(ticks);
+  if (dirty_ && !hidden_) wait = std::min(wait.value_or(INT_MAX), pacer_.wait(ticks));
   SDL_Event e;
   bool got;
   std::uint64_t waitStart = SDL_GetPerformanceCounter();
-  if (!due) {
+  if (!wait)
     got = SDL_WaitEvent(&e) == 1;
-  } else {
-    // Ticks count whole milliseconds, so the wait ends on the due moment, not before it.
-    std::int64_t wait = *due - runtime_.now();
-    got = wait <= 0 ? SDL_PollEvent(&e) == 1 : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(wait, INT_MAX))) == 1;
-  }
+  else
+    got = *wait <= 0 ? SDL_PollEvent(&e) == 1 : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(*wait, INT_MAX))) == 1;
   std::uint64_t waitEnd = SDL_GetPerformanceCounter();
   // The clock moves first, so that the events see the time at which they came.
   advanceClock(end);
@@ -166,7 +174,7 @@ void SdlWindowHost::pump(std::optional<std::int64_t> end) {
     handle(e);
     while (!quit_ && SDL_PollEvent(&e)) handle(e);
   }
-  if (dirty_) updateCursor();
+  if (got || dirty_) updateCursor();
   if (drew && frameTimes_) {
     std::uint64_t stepUs = FrameTimeLog::micros(start, waitStart) + FrameTimeLog::micros(waitEnd, SDL_GetPerformanceCounter());
     frameTimes_->add(drawnAt, renderUs_, drawUs_, stepUs);
@@ -174,13 +182,13 @@ void SdlWindowHost::pump(std::optional<std::int64_t> end) {
 }
 
 void SdlWindowHost::advanceClock(std::optional<std::int64_t> end) {
-  std::uint64_t nowTicks = SDL_GetTicks64();
-  auto elapsed = static_cast<std::int64_t>(nowTicks - lastTicks_);
-  lastTicks_ = nowTicks;
-  elapsed = end ? std::min(elapsed, *end - runtime_.now()) : std::min(elapsed, kMaxStepMs);
-  elapsed = std::max<std::int64_t>(elapsed, 0);
+  // A replay's wait moves the clock exactly to its end; the wall time past it is owed to the next.
+  std::int64_t limit = end ? *end - runtime_.now() : kMaxStepMs;
+  std::int64_t elapsed = clock_.step(SDL_GetTicks64(), limit, end.has_value());
   std::optional<std::int64_t> timer = runtime_.nextTimer();  // a hidden clip's ticks draw nothing
-  bool moving = runtime_.showsMotion();
+  // Clips move only on a tick, tweens as time passes: the tree is walked only when a tick falls in.
+  bool moving = elapsed > 0 && (runtime_.tweens().busy() ||
+                                (runtime_.now() + elapsed >= runtime_.nextTickAt() && runtime_.showsMotion()));
   runtime_.advance(elapsed);
   if (runtime_.takeScriptsRan() || moving || (timer && *timer <= runtime_.now())) dirty_ = true;
 }
@@ -194,7 +202,9 @@ Point SdlWindowHost::windowToStage(int x, int y) const {
 void SdlWindowHost::handle(const SDL_Event& e) {
   auto toStage = [this](int x, int y) { return windowToStage(x, y); };
   if (pointerEvents_.handle(e, runtime_.pointer(), toStage, library_.stage().width, library_.stage().height)) {
-    dirty_ = true;
+    // A move that nothing answers changes nothing seen (the cursor is no part of the frame).
+    bool motion = e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERMOTION;
+    if (runtime_.pointer().takeAnswered() || !motion) dirty_ = true;
     return;
   }
   switch (e.type) {
@@ -225,6 +235,7 @@ void SdlWindowHost::handle(const SDL_Event& e) {
           if (!placed_ && !fullscreen() && realDisplay()) keepOnScreen();
           placed_ = true;
           break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: updateRefresh(); break;
         default: break;
       }
       dirty_ = true;
@@ -249,6 +260,11 @@ void SdlWindowHost::updateCursor() {
   if (SDL_Cursor* c = hand ? hand_ : arrow_) SDL_SetCursor(c);
 }
 
+void SdlWindowHost::updateRefresh() {
+  SDL_DisplayMode mode{};
+  pacer_.setRefresh(SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0);
+}
+
 void SdlWindowHost::render() { Renderer::render(runtime_.stage(), *canvas_, library_.stage().background); }
 
 void SdlWindowHost::draw() {
@@ -257,6 +273,7 @@ void SdlWindowHost::draw() {
   std::uint64_t rendered = SDL_GetPerformanceCounter();
   SDL_RenderPresent(renderer_);
   dirty_ = false;
+  pacer_.drew(SDL_GetTicks64());
   renderUs_ = FrameTimeLog::micros(start, rendered);
   drawUs_ = FrameTimeLog::micros(start, SDL_GetPerformanceCounter());
 }

@@ -2,7 +2,9 @@
 // The game's window and main loop. The stage is stretched to fill the window exactly; mouse and
 // touch drive the runtime's one pointer; wall time (SDL_GetTicks64) moves the runtime's clock.
 // The loop sleeps in SDL_WaitEventTimeout until the runtime's next due moment or an event, and
-// draws only when something changed, so an idle still scene costs next to no CPU. New rasters of
+// draws only when something changed, so an idle still scene costs next to no CPU; a mouse moving
+// over it draws only when the move is answered (a hover look, a dragged item), and the window
+// never draws more often than the display refreshes (FramePacer). New rasters of
 // pictures are made on a worker thread (SdlCanvas::rasterInBackground), so that a big picture
 // shown or resized does not stall a frame.
 // Needs a live SdlSystem with video.
@@ -16,7 +18,9 @@
 
 #include "engine/Library.h"
 #include "engine/Runtime.h"
+#include "platform/FramePacer.h"
 #include "platform/FrameTimeLog.h"
+#include "platform/HostClock.h"
 #include "platform/SdlCanvas.h"
 #include "platform/StageView.h"
 #include "platform/PointerEvents.h"
@@ -34,7 +38,7 @@ class SdlWindowHost {
   };
   // The longest time one step of `run` moves the clock: after a stall (a suspended machine, a
   // debugger) the game does not race through the missed time.
-  static constexpr std::int64_t kMaxStepMs = 1000;
+  static constexpr std::int64_t kMaxStepMs = HostClock::kMaxStepMs;
 
   // Opens the window titled "Tobrisen" and its renderer (vsync, or software when there is no
   // accelerated one). On a real display the window, its frame included, is kept on the screen
@@ -57,7 +61,9 @@ class SdlWindowHost {
   // Runs the game until it quits; returns the exit code (0).
   int run();
   // Runs the loop for `ms` of wall time, moving the runtime's clock by exactly `ms` (for a script
-  // replayed in real time). False once the game has quit.
+  // replayed in real time). The wall time spent since the last call (drawing after zero-time
+  // commands) counts as part of these `ms`, so a replay keeps real time. False once the game
+  // has quit.
   bool runFor(std::int64_t ms);
   // Ends the loop (run returns, runFor returns false).
   void quit();
@@ -82,6 +88,7 @@ class SdlWindowHost {
   void draw();
   void drawAndRecord();  // draw, and a line of frame times for a frame drawn outside the loop
   void updateCursor();
+  void updateRefresh();
   Point windowToStage(int x, int y) const;
   void finish();
   void setIcon(const std::string& path);
@@ -97,7 +104,8 @@ class SdlWindowHost {
   bool handShown_ = false;
   std::function<void()> onBackground_, onQuit_;
   std::function<bool()> backgroundWork_;
-  std::uint64_t lastTicks_ = 0;
+  HostClock clock_;
+  FramePacer pacer_;
   PointerEvents pointerEvents_;  // mouse and one finger drive the pointer
   std::unique_ptr<FrameTimeLog> frameTimes_;
   std::uint64_t renderUs_ = 0, drawUs_ = 0;  // the last frame's drawing, for frameTimes_

@@ -221,6 +221,35 @@ TEST_F(PointerInputTest, OverOutAndLeave) {
   EXPECT_EQ(journalText(), "over a/a out a/a over b/b out b/b leave stage/stage");
 }
 
+// The window redraws after a pointer move only when the move was answered: a listener ran (a
+// hover look) or a dragged object followed the pointer.
+TEST_F(PointerInputTest, AMoveIsAnsweredOnlyWhenAListenerRunsOrADraggedObjectMoves) {
+  listen(add("Box", "hover"), {EventType::Over, EventType::Out});
+  Clip& quiet = add("Box", "quiet", 200, 0);
+  PointerInput& pointer = rt().pointer();
+  pointer.takeAnswered();
+
+  pointer.move({250, 50});  // over a clip with no listeners
+  pointer.move({260, 60});
+  pointer.move({500, 400});  // and off it
+  EXPECT_FALSE(pointer.takeAnswered());
+
+  pointer.move({50, 50});  // over the hover clip
+  EXPECT_TRUE(pointer.takeAnswered());
+  pointer.move({60, 50});  // still over it: no new event
+  EXPECT_FALSE(pointer.takeAnswered());
+  pointer.move({500, 400});  // out
+  EXPECT_TRUE(pointer.takeAnswered());
+
+  pointer.move({250, 50});
+  pointer.startDrag(quiet);
+  pointer.move({250, 50});  // a drag that does not move
+  EXPECT_FALSE(pointer.takeAnswered());
+  pointer.move({300, 90});
+  EXPECT_TRUE(pointer.takeAnswered());
+  EXPECT_FALSE(pointer.takeAnswered());
+}
+
 TEST_F(PointerInputTest, DragKeepsTheOffsetBetweenPointerAndObject) {
   Clip& holder = add("Empty", "holder", 100, 100);
   holder.rotation = 90;
