@@ -11,6 +11,10 @@
 #include <iostream>
 #include <sstream>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "AssetFolder.h"
 #include "Options.h"
 #include "driver/LiveGameProbe.h"
@@ -227,6 +231,13 @@ int play(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Big blocks (rasters, and the GL driver's textures, a few MB each) go back to the system when
+  // freed. By default glibc raises its threshold for that to the size of the first big block
+  // freed, and from then on keeps such blocks in its heaps, where they fragment: resident memory
+  // then grew through a long play in a window, by more than the texture caches hold.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   try {
     return play(argc, argv);
   } catch (const tob::NoDisplay& e) {
