@@ -28,7 +28,7 @@ HEAPTRACK=${HEAPTRACK:-0}
 rm -rf "$OUT"
 mkdir -p "$OUT"
 script=$OUT/play.tob
-cat "$root/tests/walkthrough/walkthrough.tob" >"$script"
+cat "${WALKTHROUGH:-$root/tests/walkthrough/walkthrough.tob}" >"$script"
 echo "dump end.json" >>"$script"
 
 Xvfb ":$DISPLAY_NUM" -screen 0 1920x1080x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
@@ -48,7 +48,7 @@ for size in $SIZES; do
   run="$game"
   [ "$HEAPTRACK" = 1 ] && run="heaptrack -o $dir/heap $game"
   start=$(date +%s.%N)
-  DISPLAY=:$DISPLAY_NUM SDL_AUDIODRIVER=dummy $run --windowed --size "$size" --ads none --seed 7 \
+  DISPLAY=:$DISPLAY_NUM SDL_AUDIODRIVER=dummy $run --windowed --size "$size" ${ASSETS:+--assets "$ASSETS"} --ads none --seed 7 \
     --feed-url http://127.0.0.1:9/ --store "$dir/save" --script "$script" --out "$dir" >"$dir/game.log" 2>&1 &
   launched=$!
   pid=$launched
