@@ -114,12 +114,13 @@ TEST_F(GameFixture, TortoiseMarksItsClueWhenItPlays) {
   rt->advance(260);
   EXPECT_TRUE(Gamevar::clue(8));
   EXPECT_EQ(std::get<bool>(*disk->read("Clue8_Saw")), true);
-  // Shown again complete: straight to the last frame, and frame 2 is not shown again.
+  // Shown again complete: straight to the last frame, and a clue lost with a game stopped
+  // before frame 2 (here forgotten by hand) is marked all the same.
   Gamevar::clue(8) = false;
   screen().gotoAndStop("pg4");
   screen().gotoAndStop("pg5");
   EXPECT_EQ(clipOf(screen(), "tortorise").currentFrame(), 30);
-  EXPECT_FALSE(Gamevar::clue(8));
+  EXPECT_TRUE(Gamevar::clue(8));
 }
 
 TEST_F(GameFixture, CarrotShowsItsSlotAndPlays) {
