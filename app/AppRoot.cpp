@@ -4,11 +4,21 @@
 
 #include "Services.h"
 #include "engine/Runtime.h"
+#include "game/GameScreen.h"
 #include "state/Gamevar.h"
 
 namespace tob::game {
 
 void AppRoot::onCreated() {
+  auto& open = Services::get().openSettings;
+  settings_ = std::make_unique<Settings>(open ? open() : nullptr);
+  applySettings();
+  if (auto& shape = Services::get().pictureShape) shape(settings_->keepShape());
+  std::weak_ptr<DisplayObject> weak = self();
+  runtime()->keys().setHandler([weak](Key key) {
+    auto r = std::dynamic_pointer_cast<AppRoot>(weak.lock());
+    return r && key == Key::Back && r->backKey();
+  });
   addFrameScript(2, [this] { intro(); });
   addFrameScript(9, [this] { title(); });
   addFrameScript(16, [this] { instructions(); });
@@ -41,6 +51,19 @@ void AppRoot::intro() {
   stop();
   if (auto& setup = Services::get().stageSetup) setup();
   adsAtIntro();
+  // The first launch shows the intro whole; from the second on a tap skips it.
+  if (settings_->introSeen()) {
+    std::weak_ptr<DisplayObject> weak = self();
+    auto id = std::make_shared<ListenerId>(0);
+    *id = runtime()->stage().on(EventType::Click, [weak, id](PointerEvent&) {
+      auto r = std::dynamic_pointer_cast<AppRoot>(weak.lock());
+      if (!r) return;
+      r->runtime()->stage().off(*id);
+      if (r->currentFrame() == 2) r->gotoAndStop("start");
+    });
+  } else {
+    settings_->setIntroSeen();
+  }
 }
 
 void AppRoot::title() {
@@ -56,6 +79,7 @@ void AppRoot::title() {
   notice_->watch(&sharedA_->backend());
   if (!sharedA_->hasSave()) {
     Gamevar::resets();
+    applySettings();
     sharedA_->clear();
     if (auto* c = child("continuebtn")) c->visible = false;
   }
@@ -80,8 +104,11 @@ void AppRoot::playfn() {
   gotoAndStop("inst");
 }
 
+void AppRoot::applySettings() { Gamevar::effctsound = settings_->sound(); }
+
 void AppRoot::newGame() {
   Gamevar::resets();
+  applySettings();
   if (sharedA_) sharedA_->clear();
   gotoAndStop("inst");
 }
@@ -108,6 +135,34 @@ void AppRoot::sharedAfn() {
   if (sharedA_) sharedA_->restore();
 }
 
+void AppRoot::backToTitle() {
+  if (auto* screen = dynamic_cast<GameScreen*>(gameMc()); screen && !screen->ended()) {
+    screen->closeMenu();
+    screen->removel();
+  }
+  if (sharedA_) sharedA_->flush();
+  gotoAndStop("start");
+}
+
+void AppRoot::away() {
+  if (auto* screen = dynamic_cast<GameScreen*>(gameMc()); screen && !screen->ended()) screen->openMenu();
+}
+
+bool AppRoot::backKey() {
+  auto* screen = dynamic_cast<GameScreen*>(gameMc());
+  if (!screen || screen->ended()) return false;
+  if (screen->paused())
+    screen->closeMenu();
+  else
+    screen->openMenu();
+  return true;
+}
+
+void AppRoot::holdAds(bool held) {
+  for (TimerId t : {id_, firstAd_})
+    if (t) runtime()->timers().hold(t, held);
+}
+
 void AppRoot::instructions() {
   stop();
   raiseNotice();
@@ -126,7 +181,10 @@ void AppRoot::gamePage() {
   raiseNotice();
   // The loading overlay stands on one of its two pictures; it never plays by itself (a hidden
   // clip that plays would wake the game every tick while the player only looks).
-  if (Clip* o = overlay()) o->stop();
+  if (Clip* o = overlay()) {
+    o->stop();
+    passTapsThrough(*o);
+  }
   adsAtGamePage();
 }
 
@@ -147,6 +205,7 @@ std::array<int, 5> AppRoot::digitFrames(const std::string& score) {
 void AppRoot::scoreScreen() {
   stop();
   raiseNotice();
+  if (Clip* o = overlay()) passTapsThrough(*o);
   adsAtScore();
   score_ = scoreFor(Gamevar::timeCount);
   auto frames = digitFrames(score_);
@@ -214,8 +273,11 @@ void AppRoot::toggleAdVisibility() {
 }
 
 void AppRoot::bannerAd() {
-  id_ = runtime()->every(kAdRepeatMs, *this, [this] { ad(); });
-  runtime()->after(kFirstAdMs, *this, [this] { ad(); });
+  // The schedule starts once a run: back on the game page after the title screen, it goes on.
+  if (!id_ || !runtime()->timers().active(id_)) {
+    id_ = runtime()->every(kAdRepeatMs, *this, [this] { ad(); });
+    firstAd_ = runtime()->after(kFirstAdMs, *this, [this] { ad(); });
+  }
   showAdTopLeft();
 }
 
@@ -241,6 +303,13 @@ void AppRoot::showAdTopLeft() {
 }
 
 Clip* AppRoot::overlay() { return childAs<Clip>("gameMc1"); }
+
+void AppRoot::passTapsThrough(Clip& overlay) {
+  // The "Loading…" box only tells that an advertisement is coming: taps go through it to the
+  // game, so it never holds the player's hand while the picture loads.
+  overlay.mouseEnabled = false;
+  overlay.mouseChildren = false;
+}
 
 void AppRoot::onFailedReceiveAd() {
   if (Clip* o = overlay()) {

@@ -10,6 +10,7 @@
 #include "engine/Clip.h"
 #include "engine/Scheduler.h"
 #include "state/SaveStore.h"
+#include "state/Settings.h"
 
 namespace tob::game {
 
@@ -27,6 +28,8 @@ class AppRoot : public Clip {
   static SaveStore::Action action(const DisplayObject& from);
 
   SaveStore* sharedA() const { return sharedA_.get(); }
+  // The player's settings, open from the root's creation on; they survive a new game.
+  Settings& settings() const { return *settings_; }
   // The game screen on the game page, or null.
   Clip* gameMc() const;
   bool pressed() const { return pressed_; }
@@ -37,6 +40,16 @@ class AppRoot : public Clip {
   void playfn2();       // the title screen's new-game button
   void Playgame2fun();  // instructions to the game page
   void sharedAfn();     // copies the saved progress into the registry
+  // The menu's way back to the title screen: the game screen shuts down with all progress kept
+  // in the store, so that Continue resumes it.
+  void backToTitle();
+  // The player cannot play now (the window is minimised or hidden, the app or the tab in the
+  // background, or the window lost the focus): the game pauses on its menu.
+  void away();
+  // Escape or the back action: opens or closes the game's menu; false when there is none.
+  bool backKey();
+  // While the game is paused the full-screen schedule waits too (its cadence counts play time).
+  void holdAds(bool held);
 
   // Advertising (driven by the advertising service in Services; its errors are swallowed).
   bool adIsVisible() const { return adIsVisible_; }  // the banner-visible flag
@@ -76,13 +89,18 @@ class AppRoot : public Clip {
   void adsAtScore();
   // The loading overlay `gameMc1` on this screen, or null.
   Clip* overlay();
+  static void passTapsThrough(Clip& overlay);
   // Runs a call into an outside service, swallowing (and tracing) what it raises; false then.
   bool guarded(const char* what, const std::function<void()>& call);
+
+  void applySettings();  // the stored sound switch over a reset registry
 
   std::unique_ptr<SaveStore> sharedA_;
   // Says so while progress cannot be saved; kept above every screen.
   std::shared_ptr<StoreNotice> notice_;
   void raiseNotice();
+  std::unique_ptr<Settings> settings_;
+  TimerId firstAd_ = 0;
   bool pressed_ = false;
   std::weak_ptr<DisplayObject> sclip_;
   std::string score_;

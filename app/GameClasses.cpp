@@ -10,6 +10,7 @@
 #include "WalkthroughButton.h"
 #include "game/ClueLook.h"
 #include "game/FlightClip.h"
+#include "game/GameMenu.h"
 #include "game/GameScreen.h"
 #include "game/HintButton.h"
 #include "game/HintCard.h"
@@ -40,6 +41,7 @@ void registerGameClasses(ClassRegistry& classes) {
   classes.add<FullScreenButton>("FullScreenButton");
   classes.add<MoreGamesPanel>("MoreGamesPanel");
   classes.add<GameScreen>("GameScreen");
+  classes.add<GameMenu>("GameMenu");
   classes.add<FlightClip>("tweenMc");
   classes.add<ClueLook>("ClueLook");
   classes.add<PickupItem>("PickupItem");

@@ -32,6 +32,15 @@ DisplayObject::Listener HouseAdService::guarded(DisplayObject::Listener fn) cons
   };
 }
 
+void HouseAdService::onArmedClick(DisplayObject& part, Clip& ad, std::int64_t* shownAt, std::function<void()> fn) {
+  if (!ad.hasListener(EventType::Press))
+    ad.on(EventType::Press, guarded([this, shownAt](PointerEvent&) { pressArmed_ = runtime_.now() - *shownAt >= kGraceMs; }));
+  part.on(EventType::Click, guarded([this, fn = std::move(fn)](PointerEvent& e) {
+    e.stopPropagation();
+    if (pressArmed_) fn();
+  }));
+}
+
 void HouseAdService::init(const std::string& bannerUnitId) {
   if (bannerUnitId.empty()) throw AdError("no banner ad unit");
   bannerId_ = bannerUnitId;
@@ -52,7 +61,10 @@ Clip* HouseAdService::interstitial() const {
 void HouseAdService::setBannerVisible(bool visible) {
   requireInit();
   bannerVisible_ = visible;
-  if (Clip* b = banner()) b->visible = visible;
+  if (Clip* b = banner()) {
+    if (visible && !b->visible) bannerShownAt_ = runtime_.now();
+    b->visible = visible;
+  }
 }
 
 void HouseAdService::showBanner(BannerPlace place) {
@@ -64,7 +76,8 @@ void HouseAdService::showBanner(BannerPlace place) {
   Clip* b = banner();
   if (!b) {
     auto clip = runtime_.create(kBannerSymbol, nullptr, "houseBanner");
-    clip->on(EventType::Click, guarded([this](PointerEvent&) { openAdvertiser(); }));
+    onArmedClick(*clip, *clip, &bannerShownAt_, [this] { openAdvertiser(); });
+    clip->visible = false;
     runtime_.stage().addChild(clip);
     banner_ = clip;
     b = clip.get();
@@ -77,6 +90,7 @@ void HouseAdService::showBanner(BannerPlace place) {
   b->x = center ? (stage.stageWidth() - kBannerWidth) / 2 : 0;
   b->y = bottom ? stage.stageHeight() - kBannerHeight : 0;
   bannerVisible_ = true;
+  if (!b->visible) bannerShownAt_ = runtime_.now();
   b->visible = true;
   after(kBannerLoadMs, [this] { raise(AdEvent::Received); });
 }
@@ -100,12 +114,9 @@ void HouseAdService::interstitialLoaded(bool show) {
   raise(AdEvent::Received);
   if (!show || interstitial()) return;
   auto clip = runtime_.create(kInterstitialSymbol, nullptr, "houseInterstitial");
-  if (auto* close = clip->child("closeBtn"))
-    close->on(EventType::Click, guarded([this](PointerEvent& e) {
-      e.stopPropagation();
-      closeInterstitial();
-    }));
-  if (auto* card = clip->child("adCard")) card->on(EventType::Click, guarded([this](PointerEvent&) { openAdvertiser(); }));
+  interstitialShownAt_ = runtime_.now();
+  if (auto* close = clip->child("closeBtn")) onArmedClick(*close, *clip, &interstitialShownAt_, [this] { closeInterstitial(); });
+  if (auto* link = clip->child("linkbtn")) onArmedClick(*link, *clip, &interstitialShownAt_, [this] { openAdvertiser(); });
   runtime_.stage().addChild(clip);
   interstitial_ = clip;
   raise(AdEvent::ScreenPresented);

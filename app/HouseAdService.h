@@ -5,7 +5,11 @@
 // service's views stand above the app, and the service raises its events as a real one does:
 // received once an advertisement has "loaded" (a short time on the runtime's clock), covering
 // the screen when the full-screen one shows, closed when the player closes it, failed when it
-// cannot load (no art, or one already on screen). Tapping an advertisement opens our page.
+// cannot load (no art, or one already on screen). Tapping the banner, or the full-screen one's
+// link button `linkbtn` (never its whole card), opens our page.
+//
+// An advertisement never takes a tap meant for the game: a press that began before it appeared
+// is no click on it (the pointer's own rule), and neither is a press in its first kGraceMs.
 //
 // Showing a banner makes it visible, even after its visibility was set to false; setting the
 // visibility acts on the banner shown.
@@ -28,6 +32,7 @@ class HouseAdService : public AdService {
   static constexpr std::int64_t kBannerLoadMs = 400;         // until a banner is "received"
   static constexpr std::int64_t kInterstitialLoadMs = 1200;  // until a full-screen one has loaded
   static constexpr double kBannerWidth = 320, kBannerHeight = 50;  // a standard banner, in stage units
+  static constexpr std::int64_t kGraceMs = 600;  // after it appears, an advertisement takes no press
 
   // `browser` (may be null) opens `advertiserUrl` when an advertisement is tapped.
   HouseAdService(Runtime& runtime, std::shared_ptr<Browser> browser, std::string advertiserUrl);
@@ -53,6 +58,9 @@ class HouseAdService : public AdService {
   void openAdvertiser();
   // A pointer listener that does nothing once the service is gone.
   DisplayObject::Listener guarded(DisplayObject::Listener fn) const;
+  // A click listener that acts only when the click's press came kGraceMs or more after `ad`
+  // appeared (its time in `shownAt`).
+  void onArmedClick(DisplayObject& part, Clip& ad, std::int64_t* shownAt, std::function<void()> fn);
 
   Runtime& runtime_;
   std::shared_ptr<Browser> browser_;
@@ -61,6 +69,8 @@ class HouseAdService : public AdService {
   bool initialised_ = false;
   bool bannerVisible_ = true;
   std::weak_ptr<DisplayObject> banner_, interstitial_;
+  std::int64_t bannerShownAt_ = 0, interstitialShownAt_ = 0;
+  bool pressArmed_ = false;  // the last press on an advertisement came after its grace
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // timers do nothing once it is gone
 };
 

@@ -31,6 +31,7 @@ namespace tob::game {
 Services Services::defaults() {
   Services s;
   s.openStore = [] { return std::make_unique<MemoryStore>(); };
+  s.openSettings = [] { return std::make_unique<MemoryStore>(); };
   s.stageSetup = [] {};
   s.walkthroughUrl = TOBRISEN_WALKTHROUGH_URL;
   s.ads = std::make_shared<NoAdService>();

@@ -18,6 +18,13 @@ namespace tob::game {
 struct Services {
   // Opens the save store "tobrisen" (never fails: a store that cannot be opened lives in memory).
   std::function<std::unique_ptr<KeyValueStore>()> openStore;
+  // Opens the settings store "tobrisen-settings" (never fails, as openStore).
+  std::function<std::unique_ptr<KeyValueStore>()> openSettings;
+  // Shows the stage at its own proportion (true) or stretched to fill the screen (false); the
+  // window host does it, where there is one.
+  std::function<void(bool keep)> pictureShape;
+  // Shows the game screen's hint card, where the game has one (the menu's `hintbtn`).
+  std::function<void()> showHint;
   // Keeps the screen awake, turns keyboard tab navigation off, stretches the stage to fill the
   // screen exactly and fixes landscape; the window host does what the device allows.
   std::function<void()> stageSetup;

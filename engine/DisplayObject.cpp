@@ -25,6 +25,7 @@ const char* eventTypeName(EventType t) {
     case EventType::Over: return "over";
     case EventType::Out: return "out";
     case EventType::Leave: return "leave";
+    case EventType::Wheel: return "wheel";
   }
   return "?";
 }

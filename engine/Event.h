@@ -8,7 +8,7 @@ namespace tob {
 
 class DisplayObject;
 
-enum class EventType { Press, Release, Click, Over, Out, Leave };
+enum class EventType { Press, Release, Click, Over, Out, Leave, Wheel };
 
 const char* eventTypeName(EventType t);
 
@@ -17,6 +17,7 @@ struct PointerEvent {
   DisplayObject* target = nullptr;         // the innermost object that took the pointer
   DisplayObject* currentTarget = nullptr;  // the object whose listener runs now
   Point stage;                             // pointer in stage coordinates
+  int notches = 0;                         // wheel: notches turned, positive away from the player
   bool stopped = false;                    // set by stopPropagation()
   void stopPropagation() { stopped = true; }
 };

@@ -53,7 +53,7 @@ bool PointerInput::handCursor() const {
   return false;
 }
 
-void PointerInput::dispatch(EventType type, DisplayObject* target) {
+void PointerInput::dispatch(EventType type, DisplayObject* target, int notches) {
   if (!target) target = &stage_;
   // The path is fixed when the event starts; listeners may change the tree meanwhile.
   std::vector<DisplayObject::Ptr> path;
@@ -62,6 +62,7 @@ void PointerInput::dispatch(EventType type, DisplayObject* target) {
   ev.type = type;
   ev.target = target;
   ev.stage = pos_;
+  ev.notches = notches;
   for (auto& o : path) {
     ev.currentTarget = o.get();
     if (o->runListeners(ev) > 0) answered_ = true;
@@ -132,6 +133,13 @@ void PointerInput::leave() {
   pressed_.reset();
   updateOver(nullptr);
   dispatch(EventType::Leave, &stage_);
+}
+
+void PointerInput::wheel(int notches) {
+  if (notches == 0 || !inside_) return;
+  DisplayObject* t = targetAt(pos_);
+  auto keep = t->self();
+  dispatch(EventType::Wheel, t, notches);
 }
 
 void PointerInput::startDrag(DisplayObject& o) {

@@ -19,6 +19,9 @@ class PointerInput {
   void press(Point p);
   void release(Point p);
   void leave();
+  // The wheel turned `notches` (positive: away from the player) with the pointer where it is:
+  // a wheel event on the object under it, bubbling to the stage.
+  void wheel(int notches);
 
   // The object that takes the pointer at `p`: the innermost interactive object under it that
   // takes mouse input, an ancestor that keeps its children's input for itself, or the stage.
@@ -37,7 +40,7 @@ class PointerInput {
   DisplayObject* dragged() const { return drag_.lock().get(); }
 
  private:
-  void dispatch(EventType type, DisplayObject* target);
+  void dispatch(EventType type, DisplayObject* target, int notches = 0);
   void updateOver(DisplayObject* now);
   void followDrag();
 

@@ -9,22 +9,33 @@
 namespace tob {
 
 namespace {
-void collectPlaying(DisplayObject& o, std::vector<std::pair<std::shared_ptr<Clip>, std::uint64_t>>& out) {
-  if (const Clip* c = o.asClip(); c && c->playing())
-    out.emplace_back(std::static_pointer_cast<Clip>(o.self()), c->moveSerial());
-  for (const auto& ch : o.children()) collectPlaying(*ch, out);
+using Held = std::vector<std::weak_ptr<DisplayObject>>;
+
+bool isHeldRoot(const Held& held, const DisplayObject& o) {
+  return std::any_of(held.begin(), held.end(), [&](const auto& w) { return w.lock().get() == &o; });
 }
 
-bool anyPlaying(const DisplayObject& o) {
+// Held branches are left out of all three: their clips wait.
+void collectPlaying(DisplayObject& o, const Held& held,
+                    std::vector<std::pair<std::shared_ptr<Clip>, std::uint64_t>>& out) {
+  if (!held.empty() && isHeldRoot(held, o)) return;
+  if (const Clip* c = o.asClip(); c && c->playing())
+    out.emplace_back(std::static_pointer_cast<Clip>(o.self()), c->moveSerial());
+  for (const auto& ch : o.children()) collectPlaying(*ch, held, out);
+}
+
+bool anyPlaying(const DisplayObject& o, const Held& held) {
+  if (!held.empty() && isHeldRoot(held, o)) return false;
   if (const Clip* c = o.asClip(); c && c->playing()) return true;
-  return std::any_of(o.children().begin(), o.children().end(), [](const auto& ch) { return anyPlaying(*ch); });
+  return std::any_of(o.children().begin(), o.children().end(), [&](const auto& ch) { return anyPlaying(*ch, held); });
 }
 
 // A playing clip that can be seen: hidden branches are left out.
-bool anyPlayingShown(const DisplayObject& o) {
-  if (!o.visible) return false;
+bool anyPlayingShown(const DisplayObject& o, const Held& held) {
+  if (!o.visible || (!held.empty() && isHeldRoot(held, o))) return false;
   if (const Clip* c = o.asClip(); c && c->playing()) return true;
-  return std::any_of(o.children().begin(), o.children().end(), [](const auto& ch) { return anyPlayingShown(*ch); });
+  return std::any_of(o.children().begin(), o.children().end(),
+                     [&](const auto& ch) { return anyPlayingShown(*ch, held); });
 }
 }  // namespace
 
@@ -38,6 +49,8 @@ Runtime::Runtime(const Library& library, const ClassRegistry& classes, SoundPlay
   stage_->setRuntime(this);
   stage_->setName("stage");
   language_ = library.strings().fallback();
+  scheduler_.setHeldOwner([this](const DisplayObject& o) { return isHeld(o); });
+  tweens_.setHeldTarget([this](const DisplayObject& o) { return isHeld(o); });
 }
 
 bool Runtime::setLanguage(const std::string& code) {
@@ -64,6 +77,28 @@ std::shared_ptr<TextObject> Runtime::makeText(const std::string& key, TextStyle 
   auto t = std::make_shared<TextObject>(text(key), std::move(style), key);
   t->setRuntime(this);
   return t;
+}
+
+void Runtime::hold(DisplayObject& branch, bool held) {
+  std::erase_if(held_, [&](const auto& w) { return w.expired() || w.lock().get() == &branch; });
+  auto inBranch = [&branch](const DisplayObject& o) { return branch.contains(&o); };
+  // A branch inside another held one stays held when it is let go itself.
+  auto stillHeld = [this](const DisplayObject& o) { return isHeld(o); };
+  if (held) {
+    held_.push_back(branch.weak_from_this());
+    scheduler_.holdWhere(inBranch, true);
+    tweens_.holdWhere(inBranch, true, now_);
+  } else {
+    scheduler_.holdWhere([&](const DisplayObject& o) { return inBranch(o) && !stillHeld(o); }, false);
+    tweens_.holdWhere([&](const DisplayObject& o) { return inBranch(o) && !stillHeld(o); }, false, now_);
+  }
+}
+
+bool Runtime::isHeld(const DisplayObject& o) const {
+  return std::any_of(held_.begin(), held_.end(), [&](const auto& w) {
+    auto b = w.lock();
+    return b && b->contains(&o);
+  });
 }
 
 std::shared_ptr<Clip> Runtime::start() {
@@ -148,9 +183,9 @@ std::int64_t Runtime::tickPeriodMs() const { return 1000 / library_.stage().fps;
 
 std::int64_t Runtime::tickTime(std::int64_t index) const { return index * 1000 / library_.stage().fps; }
 
-bool Runtime::animating() const { return tweens_.busy() || anyPlaying(*stage_); }
+bool Runtime::animating() const { return tweens_.busy() || anyPlaying(*stage_, held_); }
 
-bool Runtime::showsMotion() const { return tweens_.busy() || anyPlayingShown(*stage_); }
+bool Runtime::showsMotion() const { return tweens_.busy() || anyPlayingShown(*stage_, held_); }
 
 std::optional<std::int64_t> Runtime::nextDue() const {
   std::optional<std::int64_t> due = scheduler_.nextDue();
@@ -185,7 +220,7 @@ void Runtime::tick() {
   // Clips move one frame each, in drawing order; a clip moved or made during this tick waits
   // for the next one.
   std::vector<std::pair<std::shared_ptr<Clip>, std::uint64_t>> playing;
-  collectPlaying(*stage_, playing);
+  collectPlaying(*stage_, held_, playing);
   for (auto& [clip, serial] : playing)
     if (clip->playing() && clip->moveSerial() == serial && clip->onStage()) clip->nextFrameAndPlay();
 }

@@ -11,6 +11,7 @@
 
 #include "ClassRegistry.h"
 #include "Clip.h"
+#include "KeyInput.h"
 #include "Library.h"
 #include "PointerInput.h"
 #include "Random.h"
@@ -33,6 +34,7 @@ class Runtime {
   const ClassRegistry& classes() const { return classes_; }
   Stage& stage() { return *stage_; }
   PointerInput& pointer() { return pointer_; }
+  KeyInput& keys() { return keys_; }
   Scheduler& timers() { return scheduler_; }
   TweenEngine& tweens() { return tweens_; }
   SoundPlayer& sounds() { return sounds_; }
@@ -86,6 +88,14 @@ class Runtime {
   bool takeScriptsRan() { return std::exchange(scriptsRan_, false); }
   void noteScriptRan() { scriptsRan_ = true; }
 
+  // Pausing a part of the display tree: while `branch` is held, its timers and tweens wait
+  // (keeping the time they have left) and its clips do not tick; the rest of the tree runs on.
+  // Letting it go resumes everything where it stood. Timers and tweens started meanwhile for
+  // objects in the branch wait too.
+  void hold(DisplayObject& branch, bool held);
+  // `o` lies in a held branch.
+  bool isHeld(const DisplayObject& o) const;
+
   // Timer and tween helpers on the runtime's clock.
   TimerId after(std::int64_t ms, DisplayObject& owner, std::function<void()> fn) {
     return scheduler_.once(ms, owner.self(), std::move(fn));
@@ -112,9 +122,11 @@ class Runtime {
   Random random_;
   std::shared_ptr<Stage> stage_;
   PointerInput pointer_;
+  KeyInput keys_;
   Scheduler scheduler_;
   TweenEngine tweens_;
   std::shared_ptr<Clip> root_;
+  std::vector<std::weak_ptr<DisplayObject>> held_;
   std::int64_t now_ = 0;
   std::int64_t tickIndex_ = 1;
   int generated_ = 0;

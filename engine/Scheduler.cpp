@@ -19,8 +19,34 @@ TimerId Scheduler::add(std::int64_t ms, std::int64_t interval, const std::shared
                        std::function<void()> fn, bool unseen) {
   Timer t{nextId_++, now_ + std::max<std::int64_t>(ms, 0), interval, seq_++, owner != nullptr, unseen, owner,
           std::make_shared<std::function<void()>>(std::move(fn))};
+  if (owner && heldOwner_ && heldOwner_(*owner)) setHeld(t, true, now_);
   timers_.push_back(std::move(t));
   return timers_.back().id;
+}
+
+void Scheduler::setHeld(Timer& t, bool held, std::int64_t now) {
+  if (t.held == held) return;
+  t.held = held;
+  if (held)
+    t.left = std::max<std::int64_t>(t.due - now, 0);
+  else
+    t.due = now + t.left;
+}
+
+void Scheduler::holdWhere(const HeldOwner& which, bool held) {
+  for (auto& t : timers_) {
+    auto owner = t.owner.lock();
+    if (owner && which(*owner)) setHeld(t, held, now_);
+  }
+}
+
+void Scheduler::hold(TimerId id, bool held) {
+  for (auto& t : timers_)
+    if (t.id == id) setHeld(t, held, now_);
+}
+
+bool Scheduler::held(TimerId id) const {
+  return std::any_of(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id && t.held; });
 }
 
 void Scheduler::cancel(TimerId id) {
@@ -34,22 +60,25 @@ bool Scheduler::active(TimerId id) const {
 std::optional<std::int64_t> Scheduler::nextDue() const {
   std::optional<std::int64_t> best;
   for (const auto& t : timers_)
-    if (!best || t.due < *best) best = t.due;
+    if (!t.held && (!best || t.due < *best)) best = t.due;
   return best;
 }
 
 std::optional<std::int64_t> Scheduler::nextSeenDue() const {
   std::optional<std::int64_t> best;
   for (const auto& t : timers_)
-    if (!t.unseen && (!best || t.due < *best)) best = t.due;
+    if (!t.unseen && !t.held && (!best || t.due < *best)) best = t.due;
   return best;
 }
 
 void Scheduler::runUntil(std::int64_t until) {
   for (;;) {
+    // Held timers sort last and never come due.
     auto it = std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
+      if (a.held != b.held) return b.held;
       return a.due != b.due ? a.due < b.due : a.seq < b.seq;
     });
+    if (it != timers_.end() && it->held) break;
     if (it == timers_.end() || it->due > until) break;
     now_ = std::max(now_, it->due);
     Timer t = *it;

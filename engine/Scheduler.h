@@ -24,6 +24,17 @@ class Scheduler {
   void cancel(TimerId id);
   bool active(TimerId id) const;
 
+  // Holding: a held timer keeps the time it still has to run and does not come due until it is
+  // let go (a paused game screen). `heldOwner`, when set, says which owners are held now; a timer
+  // started for one of them is held from its start.
+  using HeldOwner = std::function<bool(const DisplayObject&)>;
+  void setHeldOwner(HeldOwner fn) { heldOwner_ = std::move(fn); }
+  // Holds (or lets go) every timer whose owner `which` selects.
+  void holdWhere(const HeldOwner& which, bool held);
+  // Holds (or lets go) one timer.
+  void hold(TimerId id, bool held);
+  bool held(TimerId id) const;
+
   std::int64_t now() const { return now_; }
   // Time of the earliest pending timer.
   std::optional<std::int64_t> nextDue() const;
@@ -43,6 +54,8 @@ class Scheduler {
     bool owned, unseen;
     std::weak_ptr<DisplayObject> owner;
     std::shared_ptr<std::function<void()>> fn;
+    bool held = false;
+    std::int64_t left = 0;  // while held: the time it still had to run
   };
   TimerId add(std::int64_t ms, std::int64_t interval, const std::shared_ptr<DisplayObject>& owner,
               std::function<void()> fn, bool unseen = false);
@@ -51,6 +64,8 @@ class Scheduler {
   TimerId nextId_ = 1;
   std::uint64_t seq_ = 0;
   std::vector<Timer> timers_;
+  HeldOwner heldOwner_;
+  static void setHeld(Timer& t, bool held, std::int64_t now);
 };
 
 }  // namespace tob

@@ -87,8 +87,28 @@ TweenId TweenEngine::to(DisplayObject& target, double seconds, TweenVars v, std:
     if (t.onComplete) t.onComplete();
     return 0;
   }
+  if (heldTarget_ && heldTarget_(target)) {
+    t.held = true;
+    t.ran = 0;
+  }
   tweens_.push_back(std::move(t));
   return tweens_.back().id;
+}
+
+bool TweenEngine::busy() const {
+  return std::any_of(tweens_.begin(), tweens_.end(), [](const Tween& t) { return !t.held; });
+}
+
+void TweenEngine::holdWhere(const HeldTarget& which, bool held, std::int64_t now) {
+  for (auto& t : tweens_) {
+    auto target = t.target.lock();
+    if (!target || t.held == held || !which(*target)) continue;
+    t.held = held;
+    if (held)
+      t.ran = now - t.start;
+    else
+      t.start = now - t.ran;
+  }
 }
 
 void TweenEngine::apply(Tween& t, DisplayObject& o, double progress) {
@@ -111,6 +131,10 @@ void TweenEngine::update(std::int64_t now) {
   for (auto& t : tweens_) {
     auto target = t.target.lock();
     if (!target || !target->onStage()) continue;
+    if (t.held) {
+      running.push_back(std::move(t));
+      continue;
+    }
     double progress = std::clamp(double(now - t.start) / double(t.duration), 0.0, 1.0);
     apply(t, *target, progress);
     if (progress < 1.0)

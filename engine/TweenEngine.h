@@ -30,7 +30,16 @@ class TweenEngine {
   TweenId to(DisplayObject& target, double seconds, TweenVars vars, std::int64_t now);
   void update(std::int64_t now);
   void killTweensOf(const DisplayObject* target);
-  bool busy() const { return !tweens_.empty(); }
+  // A tween runs (held tweens wait and need no ticks).
+  bool busy() const;
+
+  // Holding: a held tween stands where it is, keeping the time it has run, until it is let go
+  // (a paused game screen). `heldTarget`, when set, says which objects are held now; a tween
+  // started on one of them is held from its start.
+  using HeldTarget = std::function<bool(const DisplayObject&)>;
+  void setHeldTarget(HeldTarget fn) { heldTarget_ = std::move(fn); }
+  // Holds (or lets go) every tween whose target `which` selects.
+  void holdWhere(const HeldTarget& which, bool held, std::int64_t now);
   std::size_t size() const { return tweens_.size(); }
 
  private:
@@ -46,6 +55,8 @@ class TweenEngine {
     std::vector<Point> curve;  // start point followed by the path points
     Ease ease;
     std::function<void()> onComplete;
+    bool held = false;
+    std::int64_t ran = 0;  // while held: the time it had run
   };
   static void apply(Tween& t, DisplayObject& o, double progress);
   static double get(const DisplayObject& o, int p);
@@ -53,6 +64,7 @@ class TweenEngine {
 
   TweenId nextId_ = 1;
   std::vector<Tween> tweens_;
+  HeldTarget heldTarget_;
 };
 
 }  // namespace tob

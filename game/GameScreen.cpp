@@ -1,6 +1,7 @@
 #include "GameScreen.h"
 
 #include "DropRules.h"
+#include "GameMenu.h"
 #include "InspectionWindow.h"
 #include "app/AppRoot.h"
 #include "engine/Runtime.h"
@@ -47,6 +48,12 @@ void GameScreen::onCreated() {
     if (AppRoot* root = AppRoot::of(*this); root && root->sharedA()) root->sharedA()->markSaved();
     gotoAndStop("pg1");
   });
+  // The menu button stands on every frame, above the places and the bag.
+  if (DisplayObject* menubtn = child("menubtn"))
+    menubtn->on(EventType::Click, [this](PointerEvent& e) {
+      e.stopPropagation();
+      openMenu();
+    });
   addFrameScript(3, [this] { setBack("pg1", false); });
   addFrameScript(4, [this] { setBack("pg1", false); });
   addFrameScript(5, [this] { setBack("pg2", false); });
@@ -81,6 +88,34 @@ void GameScreen::startgame() {
   stageListeners_.push_back(runtime()->stage().on(EventType::Click, [weak](PointerEvent& ev) {
     if (auto s = weak.lock()) static_cast<GameScreen*>(s.get())->zoomFun(ev);
   }));
+  stageListeners_.push_back(runtime()->stage().on(EventType::Wheel, [weak](PointerEvent& ev) {
+    if (auto s = weak.lock()) static_cast<GameScreen*>(s.get())->wheelFun(ev);
+  }));
+}
+
+void GameScreen::wheelFun(PointerEvent& ev) {
+  // Only a wheel over the game itself: not while input is locked (the stage takes it then), nor
+  // over an advertisement or the menu.
+  if (!ev.target || !contains(ev.target) || clicked) return;
+  wheelPending_ += -ev.notches;
+  if (!runtime()->timers().active(wheelTimer_)) wheelStep();
+}
+
+void GameScreen::wheelStep() {
+  if (wheelPending_ == 0 || ended_) return;
+  if (Gamevar::locked()) {
+    wheelPending_ = 0;  // something else locked the game: the turns are dropped
+    return;
+  }
+  if (wheelPending_ > 0) {
+    --wheelPending_;
+    inventory_.inupfn();
+  } else {
+    ++wheelPending_;
+    inventory_.indownfn();
+  }
+  // The column's scroll takes 250 ms and locks input meanwhile; the next notch follows it.
+  wheelTimer_ = runtime()->after(260, *this, [this] { wheelStep(); });
 }
 
 void GameScreen::interaction() {
@@ -129,6 +164,30 @@ void GameScreen::removel() {
   for (ListenerId id : stageListeners_) runtime()->stage().off(id);
   stageListeners_.clear();
   ended_ = true;
+}
+
+void GameScreen::openMenu() {
+  AppRoot* root = AppRoot::of(*this);
+  if (paused() || ended_ || !root) return;
+  if (clicked) {
+    PointerEvent ev;
+    upFun1(ev);
+  }
+  auto menu = runtime()->createByClass("GameMenu");
+  menu->setName(GameMenu::kName);
+  root->addChild(menu);
+  menu_ = menu;
+  runtime()->hold(*this, true);
+  root->holdAds(true);
+}
+
+void GameScreen::closeMenu() {
+  auto menu = menu_.lock();
+  if (!menu) return;
+  menu->removeFromParent();
+  menu_.reset();
+  runtime()->hold(*this, false);
+  if (AppRoot* root = AppRoot::of(*this)) root->holdAds(false);
 }
 
 void GameScreen::clickFunction(int n, int) { inventory_.clickFunction(n); }

@@ -29,6 +29,16 @@ class GameScreen : public Clip {
   void zoomFun(PointerEvent& ev);
   void removel();
 
+  // The menu: the game screen pauses (its timers, tweens and clips wait, the play clock
+  // stands) and the menu `gamemenu` takes every tap until it closes. An item being carried
+  // goes back to the bag first.
+  void openMenu();
+  void closeMenu();
+  bool paused() const { return !menu_.expired(); }
+  // The mouse wheel over the game: one slot of the bag a notch (towards the player: later
+  // items), one after another as the column's own arrows would.
+  void wheelFun(PointerEvent& ev);
+
   // Inventory operations that scene objects and puzzles call.
   void clickFunction(int n, int unused = 0);
   void objremfn(const std::string& name);
@@ -76,6 +86,11 @@ class GameScreen : public Clip {
   std::vector<std::pair<std::weak_ptr<DisplayObject>, ListenerId>> itemListeners_;
   std::vector<ListenerId> stageListeners_;
   bool ended_ = false;
+  void wheelStep();
+
+  std::weak_ptr<DisplayObject> menu_;
+  int wheelPending_ = 0;  // notches still to scroll
+  TimerId wheelTimer_ = 0;
 };
 
 }  // namespace tob::game

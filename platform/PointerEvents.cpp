@@ -4,9 +4,9 @@
 
 namespace tob {
 
-bool PointerEvents::handle(const SDL_Event& e, PointerInput& pointer, const ToStage& windowToStage, double stageW,
-                           double stageH) {
-  const StageView touch(stageW, stageH, 1, 1);
+bool PointerEvents::handle(const SDL_Event& e, PointerInput& pointer, const StageView& window) {
+  auto windowToStage = [&window](int x, int y) { return window.toStage(x, y); };
+  const StageView& touch = window;
   switch (e.type) {
     // SDL also turns touches into mouse events: the finger events below stand for them.
     case SDL_MOUSEMOTION:

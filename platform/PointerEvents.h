@@ -7,14 +7,15 @@
 #include <SDL.h>
 
 #include "engine/PointerInput.h"
+#include "platform/StageView.h"
 
 namespace tob {
 
 class PointerEvents {
  public:
-  using ToStage = std::function<Point(int x, int y)>;
   // Feeds `e` to the pointer when it is a mouse or finger event; false for any other event.
-  bool handle(const SDL_Event& e, PointerInput& pointer, const ToStage& windowToStage, double stageW, double stageH);
+  // `window` maps the window's coordinates (its size, not its pixels) to the stage.
+  bool handle(const SDL_Event& e, PointerInput& pointer, const StageView& window);
   // The pointer left the window: the finger that drove it is forgotten.
   void forgetFinger() { finger_.reset(); }
 

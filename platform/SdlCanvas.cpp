@@ -38,7 +38,7 @@ void SdlCanvas::updateView() {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 1;
   outputSide_ = std::max(w, h);
-  view_ = StageView(library_.stage().width, library_.stage().height, w, h);
+  view_ = StageView(library_.stage().width, library_.stage().height, w, h, fit_);
 }
 
 void SdlCanvas::clear(unsigned rgb) {

@@ -61,6 +61,9 @@ class SdlCanvas : public Canvas {
   static double rasterScale(double k);
 
   const StageView& view() const { return view_; }
+  // How the stage fills the output from the next frame on (filling it, or keeping its shape).
+  void setFit(StageView::Fit fit) { fit_ = fit; }
+  StageView::Fit fit() const { return fit_; }
   FontCache& fonts() { return *fonts_; }
   const TextureCache& artTextures() const { return art_; }
   const TextureCache& textTextures() const { return text_; }
@@ -79,6 +82,7 @@ class SdlCanvas : public Canvas {
   // than made, uploaded and held anew at every size it grows through.
   int outputSide_ = 1;
   StageView view_;
+  StageView::Fit fit_ = StageView::Fit::Fill;
   SvgRasterizer svg_;
   std::shared_ptr<FontCache> fonts_;
   TextureCache art_{kArtCacheBytes}, text_{kTextCacheBytes};

@@ -11,6 +11,7 @@
 #include "engine/Renderer.h"
 #include "platform/NoDisplay.h"
 #include "platform/WindowPlacement.h"
+#include "platform/StagePainter.h"
 
 namespace tob {
 
@@ -150,6 +151,7 @@ void SdlWindowHost::pump(std::optional<std::int64_t> end) {
   bool drew = dirty_ && !hidden_ && pacer_.wait(SDL_GetTicks64()) == 0;
   if (drew) draw();
   std::optional<std::int64_t> due = runtime_.nextDue();
+  if (hidden_ && !end) due.reset();  // the clock stands: only an event can bring the game back
   if (end && (!due || *due > *end)) due = end;
   // The wall time to wait: until the due moment, less the wall time already passed that the
   // clock has not taken yet (this pass's drawing); a frame held back by the pacer is drawn when
@@ -185,6 +187,7 @@ void SdlWindowHost::advanceClock(std::optional<std::int64_t> end) {
   // A replay's wait moves the clock exactly to its end; the wall time past it is owed to the next.
   std::int64_t limit = end ? *end - runtime_.now() : kMaxStepMs;
   std::int64_t elapsed = clock_.step(SDL_GetTicks64(), limit, end.has_value());
+  if (hidden_ && !end) return;  // no one can play: the time is not the game's
   std::optional<std::int64_t> timer = runtime_.nextTimer();  // a hidden clip's ticks draw nothing
   // Clips move only on a tick, tweens as time passes: the tree is walked only when a tick falls in.
   bool moving = elapsed > 0 && (runtime_.tweens().busy() ||
@@ -193,15 +196,14 @@ void SdlWindowHost::advanceClock(std::optional<std::int64_t> end) {
   if (runtime_.takeScriptsRan() || moving || (timer && *timer <= runtime_.now())) dirty_ = true;
 }
 
-Point SdlWindowHost::windowToStage(int x, int y) const {
+StageView SdlWindowHost::windowView() const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  return StageView(library_.stage().width, library_.stage().height, w, h).toStage(x, y);
+  return StageView(library_.stage().width, library_.stage().height, w, h, canvas_->fit());
 }
 
 void SdlWindowHost::handle(const SDL_Event& e) {
-  auto toStage = [this](int x, int y) { return windowToStage(x, y); };
-  if (pointerEvents_.handle(e, runtime_.pointer(), toStage, library_.stage().width, library_.stage().height)) {
+  if (pointerEvents_.handle(e, runtime_.pointer(), windowView())) {
     // A move that nothing answers changes nothing seen (the cursor is no part of the frame).
     bool motion = e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERMOTION;
     if (runtime_.pointer().takeAnswered() || !motion) dirty_ = true;
@@ -211,13 +213,19 @@ void SdlWindowHost::handle(const SDL_Event& e) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING: quit_ = true; break;
     case SDL_APP_WILLENTERBACKGROUND:
-      hidden_ = true;
+      setHidden(true);
       if (onBackground_) onBackground_();
       break;
     case SDL_APP_DIDENTERFOREGROUND:
-      hidden_ = false;
+      setHidden(false);
       dirty_ = true;
       break;
+    case SDL_MOUSEWHEEL: {
+      int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      runtime_.pointer().wheel(notches);
+      dirty_ = true;
+      break;
+    }
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_LEAVE:
@@ -225,17 +233,21 @@ void SdlWindowHost::handle(const SDL_Event& e) {
           runtime_.pointer().leave();
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+        case SDL_WINDOWEVENT_HIDDEN: setHidden(true); break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_EXPOSED:
-          hidden_ = false;
+          setHidden(false);
           // The frame is there once the window is first shown.
           if (!placed_ && !fullscreen() && realDisplay()) keepOnScreen();
           placed_ = true;
           break;
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: updateRefresh(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          if (focused_ && onAway_) onAway_();
+          break;
         default: break;
       }
       dirty_ = true;
@@ -245,10 +257,28 @@ void SdlWindowHost::handle(const SDL_Event& e) {
       canvas_->dropTextures();
       dirty_ = true;
       break;
-    case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) setFullscreen(!fullscreen());
-      break;
+    case SDL_KEYDOWN: handleKey(e.key); break;
     case SDL_USEREVENT: dirty_ = true; break;
+    default: break;
+  }
+}
+
+void SdlWindowHost::setHidden(bool hidden) {
+  if (hidden == hidden_) return;
+  hidden_ = hidden;
+  if (hidden && onAway_) onAway_();
+}
+
+void SdlWindowHost::handleKey(const SDL_KeyboardEvent& key) {
+  if (key.repeat) return;
+  switch (key.keysym.sym) {
+    case SDLK_F11: setFullscreen(!fullscreen()); break;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      // The game's menu first; with no menu to open or close, Escape leaves full screen.
+      if (!runtime_.keys().press(Key::Back) && fullscreen()) setFullscreen(false);
+      dirty_ = true;
+      break;
     default: break;
   }
 }
@@ -265,7 +295,7 @@ void SdlWindowHost::updateRefresh() {
   pacer_.setRefresh(SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0);
 }
 
-void SdlWindowHost::render() { Renderer::render(runtime_.stage(), *canvas_, library_.stage().background); }
+void SdlWindowHost::render() { StagePainter::paint(runtime_.stage(), *canvas_, library_.stage().background); }
 
 void SdlWindowHost::draw() {
   std::uint64_t start = SDL_GetPerformanceCounter();

@@ -51,6 +51,10 @@ class SdlWindowHost {
 
   // Called when the system is about to send the game to the background (mobile).
   void setOnBackground(std::function<void()> fn) { onBackground_ = std::move(fn); }
+  // Called when the player cannot play: the window minimised, hidden or left for another one,
+  // or the app sent to the background. While the window is minimised, hidden or in the
+  // background the clock stands: time the player could not play is never counted.
+  void setOnAway(std::function<void()> fn) { onAway_ = std::move(fn); }
   // Called once when the loop ends: window closed, system terminating, or quit().
   void setOnQuit(std::function<void()> fn) { onQuit_ = std::move(fn); }
 
@@ -89,7 +93,7 @@ class SdlWindowHost {
   void drawAndRecord();  // draw, and a line of frame times for a frame drawn outside the loop
   void updateCursor();
   void updateRefresh();
-  Point windowToStage(int x, int y) const;
+  StageView windowView() const;  // the window's coordinates to the stage
   void finish();
   void setIcon(const std::string& path);
   void keepOnScreen();
@@ -102,7 +106,11 @@ class SdlWindowHost {
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
   bool handShown_ = false;
-  std::function<void()> onBackground_, onQuit_;
+  void setHidden(bool hidden);
+  void handleKey(const SDL_KeyboardEvent& key);
+
+  std::function<void()> onBackground_, onQuit_, onAway_;
+  bool focused_ = false;  // the window has had the focus (a loss before that is no leaving)
   std::function<bool()> backgroundWork_;
   HostClock clock_;
   FramePacer pacer_;

@@ -23,6 +23,7 @@
 #include "app/GameClasses.h"
 #include "app/LanguageChoice.h"
 #include "app/Services.h"
+#include "state/Settings.h"
 #include "driver/HeadlessDriverHost.h"
 #include "driver/ScriptDriver.h"
 #include "driver/WriteLogStore.h"
@@ -148,6 +149,12 @@ int play(int argc, char** argv) {
     return std::make_unique<tob::driver::WriteLogStore>(std::move(store), writeLog);
   };
 
+  // The settings have their own file beside the save store: a new game never touches them.
+  std::string settingsPath = tob::settingsPathFor(storePath);
+  services.openSettings = [settingsPath, &log]() -> std::unique_ptr<tob::KeyValueStore> {
+    return tob::SqliteStore::open(settingsPath, log);
+  };
+
   // Downloads and pictures run on worker threads; their answers wait here for the display thread.
   tob::CompletionQueue completions;
   services.http = std::make_shared<tob::CurlHttpClient>(completions);
@@ -162,9 +169,12 @@ int play(int argc, char** argv) {
 
   tob::Runtime rt(library, classes, sounds, log);
   if (opt.seed) rt.random().seed(*opt.seed);
+  // Addresses are spaced on the game's clock: a burst of taps in a replay opens one page too.
+  services.browser->setClock([&rt] { return rt.now(); });
   {
     tob::game::LanguageWishes wishes;
     wishes.asked = opt.lang;
+    wishes.saved = tob::game::Settings(services.openSettings()).lang();
     wishes.preferred = tob::preferredLocales();
     std::string why;
     std::string lang = tob::game::LanguageChoice::choose(wishes, library.strings(), &why);
@@ -183,6 +193,7 @@ int play(int argc, char** argv) {
       s.images.reset();
       s.browser.reset();
       s.push.reset();
+      s.pictureShape = nullptr;
     }
   } servicesGone{services};
   tob::driver::LiveGameProbe probe(rt);
@@ -190,6 +201,7 @@ int play(int argc, char** argv) {
   if (opt.headless) {
     tob::driver::HeadlessDriverHost host(rt, library, opt.width, opt.height);
     host.setCompletions(&completions);
+    services.pictureShape = [&host](bool keep) { host.setFit(keep ? tob::StageView::Fit::Keep : tob::StageView::Fit::Fill); };
     rt.start();
     std::istringstream in(scriptText);
     tob::driver::ScriptDriver driver(rt, probe, host, opt.out);
@@ -209,11 +221,18 @@ int play(int argc, char** argv) {
     tob::game::Services& s;
     ~FullscreenGone() { s.toggleFullscreen = nullptr; }
   } fullscreenGone{services};
+  services.pictureShape = [&window](bool keep) {
+    window.canvas().setFit(keep ? tob::StageView::Fit::Keep : tob::StageView::Fit::Fill);
+    tob::SdlWindowHost::wake();
+  };
   // Everything written is on disk when the app goes to the background or closes.
   auto flushStore = [&rt] {
     if (auto* root = dynamic_cast<tob::game::AppRoot*>(rt.root()); root && root->sharedA()) root->sharedA()->flush();
   };
   window.setOnBackground(flushStore);
+  window.setOnAway([&rt] {
+    if (auto* root = dynamic_cast<tob::game::AppRoot*>(rt.root())) root->away();
+  });
   window.setOnQuit(flushStore);
   window.setBackgroundWork([&completions] { return completions.runPending() > 0; });
   completions.setWake([] { tob::SdlWindowHost::wake(); });

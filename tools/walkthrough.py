@@ -108,9 +108,14 @@ class Script:
         self.depth = 0
         self.scene = None
         self.holds = set()  # what the steps played so far have set (a plain script's ways)
+        self.playing = False  # on the game page, where full-screen advertisements come
 
     def say(self, *words):
         self.lines.append("  " * self.depth + " ".join(str(w) for w in words))
+        # Time passing on the game page may bring a full-screen advertisement: the player closes
+        # it before going on (`ad` does nothing when none stands in the way).
+        if self.playing and str(words[0]).split()[0] == "wait":
+            self.lines.append("  " * self.depth + "ad")
 
     def note(self, text):
         self.lines.append("")
@@ -163,6 +168,7 @@ class Script:
         self.card()
         self.say("expect game.label pg1")
         self.scene = "pg1"
+        self.playing = True
 
     def card(self):
         self.say("wait 3500")
@@ -197,6 +203,7 @@ class Script:
                 self.otherwise()
                 self.say("tap Playgame2")
                 self.say("wait 20")
+        self.playing = True
 
     # Moving about.
     def go(self, scene):

@@ -20,6 +20,7 @@
 #include "app/GameClasses.h"
 #include "app/HouseAdService.h"
 #include "app/Services.h"
+#include "state/Settings.h"
 #include "driver/LiveGameProbe.h"
 #include "driver/TreeDump.h"
 #include "driver/web/WebScriptPlayer.h"
@@ -140,6 +141,10 @@ int main() {
   std::string_view storePrefix = script ? kScriptStore : tob::WebStore::kPrefix;
   if (script) tob::WebStore::open(g->log, storePrefix)->clear();
   services.openStore = [log, storePrefix] { return tob::WebStore::open(*log, storePrefix); };
+  // The settings live apart from progress; a script's run keeps its own, emptied first too.
+  std::string_view settingsPrefix = script ? "tobrisen-script-settings:" : "tobrisen-settings:";
+  if (script) tob::WebStore::open(g->log, settingsPrefix)->clear();
+  services.openSettings = [log, settingsPrefix] { return tob::WebStore::open(*log, settingsPrefix); };
   auto http = std::make_shared<tob::WebFetchClient>(g->completions);
   services.http = http;
   services.images = std::make_shared<tob::WebPictureLoader>(http);
@@ -151,10 +156,12 @@ int main() {
   g->runtime = std::make_unique<tob::Runtime>(g->library, g->classes, *g->sounds, g->log);
   tob::Runtime& rt = *g->runtime;
   if (seed) rt.random().seed(static_cast<std::uint64_t>(*seed));
+  services.browser->setClock([&rt] { return rt.now(); });
   {
     // ?lang=de as --lang; else SDL's preferred locales, which in the browser are navigator.languages.
     tob::game::LanguageWishes wishes;
     wishes.asked = tob::WebPageQuery::get("lang").value_or("");
+    wishes.saved = tob::game::Settings(services.openSettings()).lang();
     wishes.preferred = tob::preferredLocales();
     std::string why;
     std::string lang = tob::game::LanguageChoice::choose(wishes, g->library.strings(), &why);
@@ -168,9 +175,16 @@ int main() {
   } catch (const std::runtime_error& e) {
     return fail(e.what());
   }
+  tob::WebPageHost* host = g->host.get();
+  services.pictureShape = [host](bool keep) {
+    host->canvas().setFit(keep ? tob::StageView::Fit::Keep : tob::StageView::Fit::Fill);
+  };
   // Everything written is stored when the page is hidden or closed.
   g->host->setOnBackground([&rt] {
     if (auto* root = dynamic_cast<tob::game::AppRoot*>(rt.root()); root && root->sharedA()) root->sharedA()->flush();
+  });
+  g->host->setOnAway([&rt] {
+    if (auto* root = dynamic_cast<tob::game::AppRoot*>(rt.root())) root->away();
   });
   tob::CompletionQueue* completions = &g->completions;
   g->host->setBackgroundWork([completions] { return completions->runPending() > 0; });

@@ -8,6 +8,7 @@
 #include <emscripten/emscripten.h>
 
 #include "engine/Renderer.h"
+#include "platform/StagePainter.h"
 #include "platform/StageView.h"
 
 namespace {
@@ -42,6 +43,16 @@ WebPageHost::WebPageHost(Runtime& runtime, const Library& library) : runtime_(ru
   hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   if (arrow_) SDL_SetCursor(arrow_);
   SDL_StopTextInput();
+  // The browser's back action opens and closes the game's menu, as Escape does: one page of
+  // history stands for the game, and going back from it comes to the canvas as Escape.
+  EM_ASM({
+    history.pushState({tobrisen : 1}, "");
+    window.addEventListener("popstate", function() {
+      history.pushState({tobrisen : 1}, "");
+      var c = document.getElementById("canvas");
+      if (c) c.dispatchEvent(new KeyboardEvent("keydown", {key : "Escape", code : "Escape", keyCode : 27, bubbles : true}));
+    });
+  });
 }
 
 WebPageHost::~WebPageHost() {
@@ -69,6 +80,8 @@ void WebPageHost::step() {
     OwnedStep owned = clockOwner_();
     if (owned != OwnedStep::Unchanged) dirty_ = true;
     if (owned == OwnedStep::Released) clockOwner_ = nullptr;
+  } else if (hidden_) {
+    // A hidden tab gets no frames; the step that brings it back counts none of the time away.
   } else {
     std::optional<std::int64_t> timer = runtime_.nextTimer();  // a hidden clip's ticks draw nothing
     bool moving = runtime_.showsMotion();
@@ -86,10 +99,10 @@ void WebPageHost::pumpEvents() {
   while (SDL_PollEvent(&e)) handle(e);
 }
 
-Point WebPageHost::windowToStage(int x, int y) const {
+StageView WebPageHost::windowView() const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  return StageView(library_.stage().width, library_.stage().height, w, h).toStage(x, y);
+  return StageView(library_.stage().width, library_.stage().height, w, h, canvas_->fit());
 }
 
 void WebPageHost::background() {
@@ -97,8 +110,7 @@ void WebPageHost::background() {
 }
 
 void WebPageHost::handle(const SDL_Event& e) {
-  auto toStage = [this](int x, int y) { return windowToStage(x, y); };
-  if (pointerEvents_.handle(e, runtime_.pointer(), toStage, library_.stage().width, library_.stage().height)) {
+  if (pointerEvents_.handle(e, runtime_.pointer(), windowView())) {
     dirty_ = true;
     return;
   }
@@ -113,10 +125,24 @@ void WebPageHost::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_HIDDEN:
           hidden_ = true;
           background();
+          if (onAway_) onAway_();
           break;
-        case SDL_WINDOWEVENT_SHOWN: hidden_ = false; break;
+        case SDL_WINDOWEVENT_SHOWN:
+          hidden_ = false;
+          lastTicks_ = SDL_GetTicks64();
+          break;
         default: break;
       }
+      dirty_ = true;
+      break;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+        runtime_.keys().press(Key::Back);
+        dirty_ = true;
+      }
+      break;
+    case SDL_MOUSEWHEEL:
+      runtime_.pointer().wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
       dirty_ = true;
       break;
     case SDL_RENDER_TARGETS_RESET:
@@ -136,7 +162,7 @@ void WebPageHost::updateCursor() {
 }
 
 bool WebPageHost::savePng(const std::string& path) {
-  Renderer::render(runtime_.stage(), *canvas_, library_.stage().background);
+  StagePainter::paint(runtime_.stage(), *canvas_, library_.stage().background);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   // Read before the frame ends: the browser may clear the canvas once it has shown it.
@@ -151,7 +177,7 @@ bool WebPageHost::savePng(const std::string& path) {
 }
 
 void WebPageHost::draw() {
-  Renderer::render(runtime_.stage(), *canvas_, library_.stage().background);
+  StagePainter::paint(runtime_.stage(), *canvas_, library_.stage().background);
   SDL_RenderPresent(renderer_);
   dirty_ = false;
   if (!drawn_) {

@@ -36,6 +36,9 @@ class WebPageHost {
 
   // Called when the page is hidden (another tab, the phone's home screen) or closed.
   void setOnBackground(std::function<void()> fn) { onBackground_ = std::move(fn); }
+  // Called when the player cannot play (the tab hidden): the game pauses on its menu. While the
+  // tab is hidden the clock stands, and the time it was away is never counted.
+  void setOnAway(std::function<void()> fn) { onAway_ = std::move(fn); }
   // Runs at every step after the clock has moved: hands finished background work (downloads)
   // to the game; true when it ran something.
   void setBackgroundWork(std::function<bool()> fn) { backgroundWork_ = std::move(fn); }
@@ -65,7 +68,7 @@ class WebPageHost {
   void handle(const SDL_Event& e);
   void draw();
   void updateCursor();
-  Point windowToStage(int x, int y) const;
+  StageView windowView() const;  // the window's coordinates to the stage
   void background();
 
   Runtime& runtime_;
@@ -76,7 +79,7 @@ class WebPageHost {
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
   bool handShown_ = false;
-  std::function<void()> onBackground_;
+  std::function<void()> onBackground_, onAway_;
   std::function<bool()> backgroundWork_;
   std::function<OwnedStep()> clockOwner_;
   std::uint64_t lastTicks_ = 0;

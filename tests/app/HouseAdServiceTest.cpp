@@ -16,6 +16,7 @@ class HouseAds : public ShellFixture {
     log.setSink([](const std::string&) {});
     rt = std::make_unique<tob::Runtime>(library, classes, sounds, log);
     browser = std::make_shared<tobtest::RecordingBrowser>(log);
+    browser->setClock([this] { return rt->now(); });
     house = std::make_unique<HouseAdService>(*rt, browser, "https://tobrisen.example/games");
     for (auto e : {AdEvent::FailedToReceive, AdEvent::Received, AdEvent::ScreenPresented, AdEvent::ScreenDismissed})
       house->on(e, [this, e] { events.push_back(e); });
@@ -59,6 +60,7 @@ TEST_F(HouseAds, TheBannerStandsAtTheTopLeftAboveTheGameAndIsReceived) {
   house->setBannerVisible(false);
   EXPECT_FALSE(b->visible);
   b->visible = true;
+  rt->advance(HouseAdService::kGraceMs);
   tapStage(*b);
   EXPECT_EQ(browser->opened, std::vector<std::string>{"https://tobrisen.example/games _blank"});
 }
@@ -102,10 +104,79 @@ TEST_F(HouseAds, WithTheRootTheOverlayHidesOnItsLastFrameWhenTheAdvertisementClo
   rt->advance(HouseAdService::kInterstitialLoadMs);
   ASSERT_NE(keep->interstitial(), nullptr);
   EXPECT_DOUBLE_EQ(overlay->x, 400);
+  rt->advance(HouseAdService::kGraceMs);
   tapChild(*keep->interstitial()->child("closeBtn"));
   EXPECT_FALSE(overlay->visible);
   EXPECT_EQ(overlay->currentFrame(), overlay->lastFrame());
   tob::game::Services::get().ads = tob::game::Services::defaults().ads;
+}
+
+// A full-screen advertisement that came up 0 ms ago, tapped by the test.
+class HouseAdTaps : public HouseAds {
+ protected:
+  tob::Clip& present() {
+    if (!rt->root()) rt->start();
+    house->init("banner-unit");
+    house->loadInterstitial("full-unit", true);
+    rt->advance(HouseAdService::kInterstitialLoadMs);
+    EXPECT_NE(house->interstitial(), nullptr);
+    return *house->interstitial();
+  }
+  tob::Point centre(tob::DisplayObject& o) {
+    tob::Rect b = o.bounds();
+    return {b.x + b.w / 2, b.y + b.h / 2};
+  }
+};
+
+TEST_F(HouseAdTaps, APressInTheFirst600MsIsNoClickOnAnyPartOfIt) {
+  struct Case {
+    std::int64_t pressAfter;
+    bool acts;
+  };
+  for (Case c : {Case{0, false}, Case{300, false}, Case{599, false}, Case{600, true}, Case{5000, true}}) {
+    SCOPED_TRACE(c.pressAfter);
+    browser->opened.clear();
+    tob::Clip& ad = present();
+    rt->advance(c.pressAfter);
+    tapStage(*ad.child("linkbtn"));
+    EXPECT_EQ(browser->opened.size(), c.acts ? 1u : 0u);
+    tapStage(*ad.child("closeBtn"));
+    EXPECT_EQ(house->interstitial() == nullptr, c.acts);
+    if (house->interstitial()) house->closeInterstitial();
+    rt->advance(tob::Browser::kRepeatMs);
+  }
+}
+
+TEST_F(HouseAdTaps, APressThatBeganBeforeItAppearedIsNoClickOnIt) {
+  rt->start();
+  house->init("banner-unit");
+  house->loadInterstitial("full-unit", true);
+  rt->advance(HouseAdService::kInterstitialLoadMs - 1);
+  tob::Point p{400, 400};  // where its link button will stand
+  rt->pointer().move(p);
+  rt->pointer().press(p);
+  rt->advance(HouseAdService::kGraceMs + 1);
+  ASSERT_NE(house->interstitial(), nullptr);
+  rt->pointer().release(centre(*house->interstitial()->child("linkbtn")));
+  EXPECT_TRUE(browser->opened.empty());
+}
+
+TEST_F(HouseAdTaps, OnlyTheLinkButtonOpensThePageAndABurstOfTapsOpensItOnce) {
+  tob::Clip& ad = present();
+  rt->advance(HouseAdService::kGraceMs);
+  tapStage(*ad.child("adCard"));
+  EXPECT_TRUE(browser->opened.empty()) << "the card itself is no link";
+  tob::Rect close = ad.child("closeBtn")->bounds();
+  EXPECT_GE(close.w, 44);
+  EXPECT_GE(close.h, 44);
+  for (int k = 0; k < 12; ++k) {
+    tapStage(*ad.child("linkbtn"));
+    rt->advance(150);
+  }
+  EXPECT_EQ(browser->opened.size(), 1u);
+  rt->advance(tob::Browser::kRepeatMs);
+  tapStage(*ad.child("linkbtn"));
+  EXPECT_EQ(browser->opened.size(), 2u);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ import os
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 FRAMES = 15
+MENU_X, MENU_Y = 352, 28  # the menu button's centre
 
 # The game screen's frames and labels (docs/level.md).
 LABELS = {2: "pg1", 3: "zoom1", 4: "zoom2", 5: "zoom3", 6: "zoom4", 7: "zoom5", 8: "zoom6",
@@ -45,6 +46,10 @@ def main():
         layers.append({"name": "hints", "items": [
             {"name": "hintbtn", "symbol": "HintButton", "x": 676, "y": 30, "from": 2, "to": FRAMES},
             {"name": "hintcard", "symbol": "HintCard", "visible": False, "from": 1, "to": FRAMES}]})
+    # The menu button (tools/artgen/menu.py) stands above everything, right of the banner.
+    layers.append({"name": "menu", "items": [
+        {"name": "menubtn", "symbol": "MenuButton", "x": MENU_X, "y": MENU_Y, "from": 1, "to": FRAMES}]} if have("MenuButton") else
+        {"name": "menu", "items": []})
     symbol = {"class": "GameScreen", "frames": FRAMES,
               "labels": {label: frame for frame, label in LABELS.items()}, "layers": layers}
     out = os.path.join(ROOT, "assets", "library", "game_screen.json")

@@ -85,7 +85,8 @@ def house_banner():
     return s.save(OUT + "house_banner.svg")
 
 # ---------------- house full-screen advertisement ----------------
-CX, CY, CW, CH = 140, 58, 520, 364   # the card on the 800 x 480 screen
+CX, CY, CW, CH = 140, 52, 520, 376   # the card on the 800 x 480 screen
+LW, LH = 224, 44                     # the link button under the card's text
 def house_dim():
     s = SVG(800, 480)
     s.rect(0, 0, 800, 480, "#140c18", op=0.78)
@@ -122,11 +123,24 @@ def house_card():
     zigzag(s, 60, CW - 90, 236)
     # "Ad" badge in the picture's corner
     s.rect(px + 8, py + 8, BADGE_CARD_W, 18, GOLD, rx=4, stroke="#7a5a1c", sw=1)
-    # the button-like plaque that says what a tap does
-    s.rect(CW / 2 - 110, CH - 40, 212, 30, "#5e2e14", rx=15)
-    s.rect(CW / 2 - 108, CH - 38, 208, 26, s.lin([(0, "#ffd08a"), (55, "#e49a52"), (100, "#b0662e")]), rx=13)
-    s.rect(CW / 2 - 90, CH - 36, 172, 3, "#ffffff", rx=1.5, op=0.35)
     return s.save(OUT + "house_card.svg")
+
+def link_plank(state):
+    # The one part of the card that opens our page: a plank that looks pressable.
+    W, H = LW + 8, LH + 8
+    s = SVG(W, H)
+    x0, y0 = 4, 2
+    dy = 1.5 if state == "down" else 0
+    s.rect(x0 + 2, y0 + 5 - dy, LW - 4, LH, "#1a0c06", rx=LH / 2, op=0.35)
+    if state == "over":
+        s.rect(x0 - 3, y0 - 2, LW + 6, LH + 5, "#ffc850", rx=LH / 2 + 3, op=0.5)
+    top, mid, bot = {"up": ("#ffd08a", "#e49a52", "#b0662e"), "over": ("#ffe0a8", "#f0aa62", "#c07438"),
+                     "down": ("#e8b070", "#c8803e", "#94521e")}[state]
+    y0 += dy
+    s.rect(x0, y0, LW, LH, "#5e2e14", rx=LH / 2)
+    s.rect(x0 + 2, y0 + 2, LW - 4, LH - 5, s.lin([(0, top), (55, mid), (100, bot)]), rx=LH / 2 - 2)
+    s.rect(x0 + 24, y0 + 4, LW - 48, 3, "#ffffff", rx=1.5, op=0.35 if state != "down" else 0.15)
+    return s.save(OUT + f"house_link_{state}.svg")
 
 def close_button(state):
     W = 48
@@ -231,6 +245,7 @@ def build_art():
     sizes["house_card"] = house_card(); A("house_card", CW, CH)
     for st in ("up", "over", "down"):
         close_button(st); A(f"house_close_{st}", 48, 48, 24, 24)
+        link_plank(st); A(f"house_link_{st}", LW + 8, LH + 8, (LW + 8) // 2, (LH + 8) // 2)
         for k in ("dev", "walk", "full"):
             link_button(k, st); A(f"link_{k}_{st}", 68, 68, 34, 34)
     games_board(); A("games_board", PW, PH)
@@ -257,13 +272,17 @@ def build_symbols():
         {"name": "text", "items":
             [{"key": "ad.mark", "box": [BADGE_CARD_W - 4, 16], "size": 11, "color": "#3a1e0e", "align": "center", "x": 22 + 8 + BADGE_CARD_W / 2, "y": 32}]
             + label(tr("ad.card.heading"), 30, 246, color="#6a2e14", shadow="#f0d6a0", x=(CW - 8) / 2, dx=0, dy=1.5, box=(CW - 60, 40))
-            + label(tr("ad.card.line"), 13, 290, color="#7a4a2a", shadow=None, x=(CW - 8) / 2, box=(CW - 50, 18))
-            + label(tr("ad.card.button"), 17, CH - 35, color="#4a2410", shadow="#ffe8b0", x=(CW - 8) / 2 - 4, dx=0, dy=1, box=(180, 24))},
+            + label(tr("ad.card.line"), 13, 290, color="#7a4a2a", shadow=None, x=(CW - 8) / 2, box=(CW - 50, 18))},
+    ]}
+    sy["HouseLinkButton"] = {"class": "Button", "frames": 3, "layers": [
+        {"name": "art", "items": three_states("house_link", 1.03, 0.97)},
+        {"name": "caption", "items": label(tr("ad.card.button"), 18, -11, color="#4a2410", shadow="#ffe8b0", dx=0, dy=1, box=(LW - 24, 26))},
     ]}
     sy["HouseCloseButton"] = {"class": "Button", "frames": 3, "layers": [{"name": "art", "items": three_states("house_close", 1.06, 0.94)}]}
     sy["HouseInterstitial"] = {"layers": [
         {"name": "dim", "items": [{"art": "house_dim"}]},
         {"name": "card", "items": [{"name": "adCard", "symbol": "HouseAdCard", "x": CX, "y": CY}]},
+        {"name": "link", "items": [{"name": "linkbtn", "symbol": "HouseLinkButton", "x": CX + (CW - 8) / 2, "y": CY + CH - 36}]},
         {"name": "close", "items": [{"name": "closeBtn", "symbol": "HouseCloseButton", "x": CX + CW - 22, "y": CY + 8}]},
     ]}
 

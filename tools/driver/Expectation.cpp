@@ -82,7 +82,8 @@ std::optional<Expectation> Expectation::parse(const std::string& name, const std
       {"game.label", {Source::GameLabel, Kind::Text}}, {"game.frame", {Source::GameFrame, Kind::Integer}},
       {"timeCount", {Source::TimeCount, Kind::Integer}}, {"inventory", {Source::Inventory, Kind::Inventory}},
       {"locked", {Source::Locked, Kind::Bool}},          {"zoomsvar", {Source::Zoomsvar, Kind::Bool}},
-      {"score", {Source::Score, Kind::Text}},           {"lang", {Source::Lang, Kind::Text}}};
+      {"score", {Source::Score, Kind::Text}},            {"paused", {Source::Paused, Kind::Bool}},
+      {"effctsound", {Source::Effctsound, Kind::Bool}},  {"lang", {Source::Lang, Kind::Text}}};
   static const std::map<std::string, Kind> properties = {
       {"name", Kind::Text},       {"class", Kind::Text},      {"params", Kind::Json},   {"frame", Kind::Integer},
       {"label", Kind::Text},      {"labels", Kind::Json},     {"visible", Kind::Bool},  {"x", Kind::Number},
@@ -100,6 +101,10 @@ std::optional<Expectation> Expectation::parse(const std::string& name, const std
     e.source_ = Source::Store;
     e.kind_ = Kind::Store;
     e.key_ = name.substr(6);
+  } else if (name.rfind("settings.", 0) == 0 && name.size() > 9) {
+    e.source_ = Source::Settings;
+    e.kind_ = Kind::Store;
+    e.key_ = name.substr(9);
   } else if (std::size_t colon = name.rfind(':'); colon != std::string::npos) {
     auto prop = properties.find(name.substr(colon + 1));
     if (prop == properties.end()) {
@@ -116,8 +121,8 @@ std::optional<Expectation> Expectation::parse(const std::string& name, const std
     e.source_ = e.key_ == "exists" ? Source::Exists : Source::Property;
   } else {
     error = "unknown expect name '" + name +
-            "' (root.label, root.frame, game.label, game.frame, flag.X, store.X, timeCount, inventory, locked, "
-            "zoomsvar, score, lang or PATH:PROP)";
+            "' (root.label, root.frame, game.label, game.frame, flag.X, store.X, settings.X, timeCount, "
+            "inventory, locked, zoomsvar, score, paused, effctsound, lang or PATH:PROP)";
     return std::nullopt;
   }
 
@@ -126,7 +131,8 @@ std::optional<Expectation> Expectation::parse(const std::string& name, const std
     return std::nullopt;
   };
   if (value == "null" && e.kind_ != Kind::Store && e.source_ != Source::Exists && e.source_ != Source::Flag &&
-      e.source_ != Source::Locked && e.source_ != Source::TimeCount && e.source_ != Source::Inventory) {
+      e.source_ != Source::Locked && e.source_ != Source::TimeCount && e.source_ != Source::Inventory &&
+      e.source_ != Source::Paused && e.source_ != Source::Effctsound) {
     e.wanted_ = nullptr;
     return e;
   }
@@ -194,8 +200,9 @@ std::optional<json> Expectation::actual(Runtime& runtime, const GameProbe& probe
       if (auto f = probe.flag(key_)) return json(*f);
       error = "no registry flag '" + key_ + "'";
       return std::nullopt;
-    case Source::Store: {
-      auto store = probe.store();
+    case Source::Store:
+    case Source::Settings: {
+      auto store = source_ == Source::Store ? probe.store() : probe.settings();
       if (!store) return json(nullptr);
       auto it = store->find(key_);
       if (it == store->end()) return json(nullptr);
@@ -211,6 +218,8 @@ std::optional<json> Expectation::actual(Runtime& runtime, const GameProbe& probe
     case Source::Score:
       if (auto s = probe.score()) return json(*s);
       return json(nullptr);
+    case Source::Paused: return json(probe.paused());
+    case Source::Effctsound: return json(probe.effctsound());
     case Source::Lang: return json(runtime.language());
     case Source::Exists: return json(path_.resolve(runtime.root()) != nullptr);
     case Source::Property: {

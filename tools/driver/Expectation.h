@@ -35,7 +35,7 @@ class Expectation {
   enum class Kind { Bool, Integer, Number, Text, Inventory, Bounds, Mouse, Json, Store };
   // Which state the check reads.
   enum class Source { RootLabel, RootFrame, GameLabel, GameFrame, Flag, Store, TimeCount, Inventory, Locked,
-                      Zoomsvar, Score, Lang, Exists, Property };
+                      Zoomsvar, Score, Paused, Effctsound, Lang, Settings, Exists, Property };
 
   std::optional<nlohmann::json> actual(Runtime& runtime, const GameProbe& probe, std::string& error) const;
   std::string format(const nlohmann::json& v) const;

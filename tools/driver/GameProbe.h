@@ -32,6 +32,12 @@ class GameProbe {
   virtual std::optional<std::string> score() const = 0;
   // The hint the hint card would show now, as `dump` writes it; null when there is none.
   virtual nlohmann::json hint() const { return nullptr; }
+  // The game screen is paused on its menu.
+  virtual bool paused() const { return false; }
+  // The sound-effects switch of the registry.
+  virtual bool effctsound() const { return true; }
+  // Every key of the settings store with its value; nothing when there is none.
+  virtual std::optional<std::map<std::string, StoreValue>> settings() const { return std::nullopt; }
 };
 
 }  // namespace tob::driver

@@ -7,6 +7,7 @@
 #include "engine/Renderer.h"
 #include "platform/CompletionQueue.h"
 #include "platform/HeadlessCanvas.h"
+#include "platform/StagePainter.h"
 
 namespace tob::driver {
 
@@ -31,7 +32,8 @@ bool HeadlessDriverHost::screenshot(const std::string& file) {
       return false;
     }
   }
-  Renderer::render(runtime_.stage(), *canvas_, library_.stage().background);
+  canvas_->canvas().setFit(fit_);
+  StagePainter::paint(runtime_.stage(), canvas_->canvas(), library_.stage().background);
   return canvas_->savePng(file);
 }
 

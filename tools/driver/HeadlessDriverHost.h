@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "DriverHost.h"
+#include "platform/StageView.h"
 #include "engine/Library.h"
 #include "engine/Runtime.h"
 
@@ -18,6 +19,8 @@ namespace tob::driver {
 
 class HeadlessDriverHost : public DriverHost {
  public:
+  // How screenshots show the stage: filling the picture, or keeping its shape (the setting).
+  void setFit(StageView::Fit fit) { fit_ = fit; }
   // Screenshots are `width` x `height` pixels, the stage stretched to fill them.
   HeadlessDriverHost(Runtime& runtime, const Library& library, int width = 800, int height = 480);
   ~HeadlessDriverHost() override;
@@ -38,6 +41,7 @@ class HeadlessDriverHost : public DriverHost {
   const Library& library_;
   int width_, height_;
   CompletionQueue* completions_ = nullptr;
+  StageView::Fit fit_ = StageView::Fit::Fill;
   std::unique_ptr<HeadlessCanvas> canvas_;  // made at the first screenshot, reused for its picture cache
 };
 

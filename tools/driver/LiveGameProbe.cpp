@@ -89,6 +89,20 @@ std::optional<std::string> LiveGameProbe::score() const {
   return root->score();
 }
 
+bool LiveGameProbe::paused() const {
+  AppRoot* root = appRoot(rt_);
+  auto* screen = root ? dynamic_cast<game::GameScreen*>(root->gameMc()) : nullptr;
+  return screen && screen->paused();
+}
+
+bool LiveGameProbe::effctsound() const { return Gamevar::effctsound; }
+
+std::optional<std::map<std::string, StoreValue>> LiveGameProbe::settings() const {
+  AppRoot* root = appRoot(rt_);
+  if (!root) return std::nullopt;
+  return root->settings().all();
+}
+
 }  // namespace tob::driver
 
 namespace tob::driver {

@@ -18,6 +18,9 @@ class LiveGameProbe : public GameProbe {
   std::optional<bool> zoomsvar() const override;
   std::optional<std::string> score() const override;
   nlohmann::json hint() const override;
+  bool paused() const override;
+  bool effctsound() const override;
+  std::optional<std::map<std::string, StoreValue>> settings() const override;
 
  private:
   Runtime& rt_;

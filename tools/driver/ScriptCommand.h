@@ -12,7 +12,7 @@ namespace tob::driver {
 
 struct ScriptCommand {
   enum class Kind { Wait, Sleep, Tap, Press, Move, Release, Leave, Drag, Reveal, Turn, Way, Closer, Travel, Goto, Set,
-                    Screenshot, Dump, Expect, If, Else, End };
+                    Screenshot, Dump, Expect, If, Else, End, Ad };
   // Where a pointer command aims: a stage point, or the centre of an object's stage bounds.
   struct Aim {
     std::optional<ObjectPath> path;

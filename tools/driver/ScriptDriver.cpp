@@ -148,6 +148,38 @@ int ScriptDriver::reveal(const ScriptCommand& c) {
   }
 }
 
+bool ScriptDriver::closeAd(std::string& error) {
+  auto shown = [](DisplayObject* o) {
+    for (DisplayObject* a = o; a; a = a->parent())
+      if (!a->visible) return false;
+    return o != nullptr && o->onStage();
+  };
+  // The "Loading…" box says one is on its way: it either comes or fails.
+  for (std::int64_t waited = 0; shown(runtime_.root() ? runtime_.root()->child("gameMc1") : nullptr); waited += 100) {
+    if (waited >= kAdLoadWaitMs) {
+      error = "the advertisement still loads after " + std::to_string(kAdLoadWaitMs) + " ms";
+      return false;
+    }
+    host_.wait(100);
+  }
+  DisplayObject* ad = runtime_.stage().child("houseInterstitial");
+  if (!shown(ad)) return true;
+  host_.wait(kAdLookMs);
+  DisplayObject* close = ad->child("closeBtn");
+  if (!shown(close)) {
+    error = "the advertisement has no close button to tap";
+    return false;
+  }
+  Rect b = close->bounds();
+  host_.tap(Point{b.x + b.w / 2, b.y + b.h / 2});
+  host_.wait(100);
+  if (shown(runtime_.stage().child("houseInterstitial"))) {
+    error = "the advertisement stays after its close button was tapped";
+    return false;
+  }
+  return true;
+}
+
 int ScriptDriver::execute(const ScriptCommand& c, std::size_t& next) {
   using Kind = ScriptCommand::Kind;
   std::string error;
@@ -166,6 +198,9 @@ int ScriptDriver::execute(const ScriptCommand& c, std::size_t& next) {
       if (c.kind == Kind::Release) host_.release(p);
       break;
     case Kind::Leave: host_.leave(); break;
+    case Kind::Ad:
+      if (!closeAd(error)) return cannotRun(c, error);
+      break;
     case Kind::Drag: {
       Point to;
       if (!aim(c.at, true, p, error) || !aim(c.to, false, to, error)) return cannotRun(c, error);

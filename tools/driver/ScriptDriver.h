@@ -26,6 +26,8 @@ class ScriptDriver {
   static constexpr int kDragSteps = 8;     // pointer moves between a drag's press and release
   static constexpr int kRevealTaps = 60;   // scroll taps before a reveal gives up
   static constexpr std::int64_t kRevealStepMs = 260;  // game time after each scroll tap
+  static constexpr std::int64_t kAdLoadWaitMs = 10000;  // the longest an `ad` waits for one to load
+  static constexpr std::int64_t kAdLookMs = 800;        // how long it looks at one before closing it
 
   // `outDir` is where relative screenshot and dump files go (made when first needed);
   // messages go to `err`.
@@ -53,6 +55,9 @@ class ScriptDriver {
  private:
   int execute(const ScriptCommand& c, std::size_t& next);
   int turn(const ScriptCommand& c);
+  // Closes a full-screen advertisement that stands in the way, as a player would: waits while
+  // one loads, looks at it for a moment, and taps its close button. False when it cannot.
+  bool closeAd(std::string& error);
   int reveal(const ScriptCommand& c);
   // Where a pointer command aims: the point as written, or the centre of the object's bounds;
   // false, with the reason, when it lies off the stage. With `pressing`, a tap at an object's

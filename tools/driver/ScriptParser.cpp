@@ -85,7 +85,7 @@ bool ScriptParser::parseLine(const std::string& line, int lineNumber, ScriptComm
       {"set", ScriptCommand::Kind::Set},           {"screenshot", ScriptCommand::Kind::Screenshot},
       {"dump", ScriptCommand::Kind::Dump},         {"expect", ScriptCommand::Kind::Expect},
       {"if", ScriptCommand::Kind::If},             {"else", ScriptCommand::Kind::Else},
-      {"end", ScriptCommand::Kind::End}};
+      {"end", ScriptCommand::Kind::End},           {"ad", ScriptCommand::Kind::Ad}};
   auto verb = verbs.find(t[0].text);
   if (verb == verbs.end()) {
     error = "unknown command '" + t[0].text + "'";
@@ -125,6 +125,7 @@ bool ScriptParser::parseLine(const std::string& line, int lineNumber, ScriptComm
       if (args != 1 && args != 2) return usage("X Y or a PATH");
       return readAim(t, 1, args, out.at, error);
     case ScriptCommand::Kind::Leave:
+    case ScriptCommand::Kind::Ad:
       if (args != 0) return usage("nothing");
       return true;
     case ScriptCommand::Kind::Drag: {

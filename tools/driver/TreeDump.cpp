@@ -64,17 +64,17 @@ json TreeDump::document(Runtime& runtime, const GameProbe& probe) {
   d["root"] = frameOf(runtime.root());
   d["game"] = frameOf(gameScreen(runtime));
   d["flags"] = probe.trueFlags();
-  if (auto store = probe.store()) {
+  auto entries = [](const std::optional<std::map<std::string, StoreValue>>& store) {
+    if (!store) return json(nullptr);
     json s = json::object();
     // A damaged save file can hold any bytes: what is not UTF-8 is written escaped.
     for (const auto& [key, value] : *store)
       s[OutsideText::validUtf8(key)] = std::holds_alternative<bool>(value)
                                            ? json(std::get<bool>(value))
                                            : json(OutsideText::validUtf8(std::get<std::string>(value)));
-    d["store"] = std::move(s);
-  } else {
-    d["store"] = nullptr;
-  }
+    return s;
+  };
+  d["store"] = entries(probe.store());
   d["timeCount"] = probe.timeCount();
   d["inventory"] = probe.inventory();
   d["locked"] = probe.locked();
@@ -82,8 +82,11 @@ json TreeDump::document(Runtime& runtime, const GameProbe& probe) {
   d["zoomsvar"] = zoom ? json(*zoom) : json(nullptr);
   auto score = probe.score();
   d["score"] = score ? json(*score) : json(nullptr);
+  d["paused"] = probe.paused();
+  d["effctsound"] = probe.effctsound();
   d["lang"] = runtime.language();
   d["hint"] = probe.hint();
+  d["settings"] = entries(probe.settings());
   d["tree"] = runtime.root() ? tree(*runtime.root()) : json(nullptr);
   return d;
 }

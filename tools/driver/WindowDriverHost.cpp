@@ -8,11 +8,12 @@ namespace tob::driver {
 SDL_Point WindowDriverHost::toWindow(Point p) const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_.window(), &w, &h);
-  Point stage = window_.canvas().view().normalizedToStage(1, 1);  // the stage's size
-  auto pixel = [](double v, double stageSize, int size) {
-    return std::clamp(static_cast<int>(std::lround(v * size / stageSize)), 0, std::max(size - 1, 0));
-  };
-  return SDL_Point{pixel(p.x, stage.x, w), pixel(p.y, stage.y, h)};
+  const StageView& drawn = window_.canvas().view();
+  Rect picture = drawn.picture();
+  StageView view(picture.w / drawn.scaleX(), picture.h / drawn.scaleY(), w, h, drawn.fit());  // in window units
+  Point at = view.stageToOutput().apply(p);
+  auto pixel = [](double v, int size) { return std::clamp(static_cast<int>(std::lround(v)), 0, std::max(size - 1, 0)); };
+  return SDL_Point{pixel(at.x, w), pixel(at.y, h)};
 }
 
 void WindowDriverHost::send(SDL_Event e) {

@@ -1,0 +1,119 @@
+#include "GameMenu.h"
+
+#include "GameScreen.h"
+#include "Languages.h"
+#include "app/AppRoot.h"
+#include "app/Services.h"
+#include "engine/Runtime.h"
+#include "engine/TextObject.h"
+#include "state/Gamevar.h"
+
+namespace tob::game {
+
+namespace {
+constexpr const char* kRows[] = {"resumebtn", "soundbtn", "langbtn", "shapebtn", "hintbtn", "titlebtn"};
+constexpr double kFirstRowY = 114, kRowStep = 58;
+
+void setText(DisplayObject* o, const std::string& text) {
+  if (auto* t = dynamic_cast<TextObject*>(o)) t->setText(text);
+}
+}  // namespace
+
+void GameMenu::onCreated() {
+  // Nothing under the menu hears a tap: the dim takes them all and they stop here.
+  for (EventType t : {EventType::Press, EventType::Release, EventType::Click, EventType::Wheel})
+    on(t, [](PointerEvent& e) { e.stopPropagation(); });
+  addFrameScript(1, [this] {
+    stop();
+    connect("resumebtn", &GameMenu::resume);
+    connect("soundbtn", &GameMenu::sound);
+    connect("langbtn", &GameMenu::language);
+    connect("shapebtn", &GameMenu::shape);
+    connect("hintbtn", &GameMenu::hint);
+    connect("titlebtn", &GameMenu::title);
+    refresh();
+  });
+}
+
+void GameMenu::connect(const char* row, void (GameMenu::*fn)()) {
+  if (auto* b = child(row)) b->on(EventType::Click, [this, fn](PointerEvent&) { (this->*fn)(); });
+}
+
+void GameMenu::caption(const char* row, const std::string& text) {
+  if (auto* b = child(row)) {
+    setText(b->child("caption"), text);
+    setText(b->child("captionShadow"), text);
+  }
+}
+
+void GameMenu::refresh() {
+  const std::string heading = runtime()->text("menu.heading");
+  setText(child("heading"), heading);
+  setText(child("headingShadow"), heading);
+  AppRoot* root = AppRoot::of(*this);
+  Settings* s = root ? &root->settings() : nullptr;
+  caption("resumebtn", runtime()->text("menu.resume"));
+  caption("soundbtn", runtime()->text(Gamevar::effctsound ? "menu.sound.on" : "menu.sound.off"));
+  caption("langbtn", runtime()->text("menu.lang") + " " + Languages::name(*runtime(), runtime()->language()));
+  caption("shapebtn", runtime()->text(s && s->keepShape() ? "menu.shape.keep" : "menu.shape.fill"));
+  caption("hintbtn", runtime()->text("menu.hint"));
+  caption("titlebtn", runtime()->text("menu.title"));
+  layOut();
+}
+
+void GameMenu::layOut() {
+  // A hint card that the game does not have leaves no gap: the rows close up, centred.
+  if (auto* h = child("hintbtn")) h->visible = static_cast<bool>(Services::get().showHint);
+  int shown = 0;
+  for (const char* row : kRows)
+    if (auto* b = child(row); b && b->visible) ++shown;
+  double y = kFirstRowY + (std::size(kRows) - shown) * kRowStep / 2;
+  for (const char* row : kRows)
+    if (auto* b = child(row); b && b->visible) {
+      b->y = y;
+      y += kRowStep;
+    }
+}
+
+void GameMenu::resume() {
+  if (auto* screen = GameScreen::of(*this)) screen->closeMenu();
+}
+
+void GameMenu::sound() {
+  AppRoot* root = AppRoot::of(*this);
+  if (!root) return;
+  Gamevar::effctsound = !Gamevar::effctsound;
+  root->settings().setSound(Gamevar::effctsound);
+  refresh();
+}
+
+void GameMenu::language() {
+  AppRoot* root = AppRoot::of(*this);
+  if (!root) return;
+  std::string code = Languages::next(*runtime(), runtime()->language());
+  root->settings().setLang(code);
+  Languages::apply(*runtime(), code);
+  refresh();
+}
+
+void GameMenu::shape() {
+  AppRoot* root = AppRoot::of(*this);
+  if (!root) return;
+  bool keep = !root->settings().keepShape();
+  root->settings().setKeepShape(keep);
+  if (auto& apply = Services::get().pictureShape) apply(keep);
+  refresh();
+}
+
+void GameMenu::hint() {
+  if (auto& show = Services::get().showHint) {
+    if (auto* screen = GameScreen::of(*this)) screen->closeMenu();
+    show();
+  }
+}
+
+void GameMenu::title() {
+  if (AppRoot* root = AppRoot::of(*this)) root->backToTitle();
+}
+
+}  // namespace tob::game

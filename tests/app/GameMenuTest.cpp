@@ -1,0 +1,141 @@
+// The game's menu: it pauses the game screen, keeps the player's settings apart from progress,
+// and leads back to the title with the progress kept.
+#include "ShellFixture.h"
+#include "ServiceFakes.h"
+#include "game/GameMenu.h"
+#include "game/GameScreen.h"
+
+using tob::game::Gamevar;
+using tob::game::GameScreen;
+
+namespace {
+
+class GameMenuTest : public ShellFixture {
+ protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    auto data = settingsDisk;
+    tob::game::Services::get().openSettings = [data] { return std::make_unique<tobtest::SharedMemoryStore>(data); };
+    tob::game::Services::get().ads = ads;
+  }
+  void TearDown() override {
+    auto keep = tob::game::Services::defaults();
+    tob::game::Services::get().openSettings = keep.openSettings;
+    tob::game::Services::get().ads = keep.ads;
+    ShellFixture::TearDown();
+  }
+
+  // A new game, playing on the game page.
+  GameScreen& play() {
+    launch();
+    toTitle();
+    tapChild(*root().child("Playgame1"));
+    root().gotoAndStop("gamepage");
+    rt->advance(100);
+    auto* screen = dynamic_cast<GameScreen*>(root().gameMc());
+    EXPECT_NE(screen, nullptr);
+    return *screen;
+  }
+  tob::DisplayObject* menu() { return root().child(tob::game::GameMenu::kName); }
+  tob::DisplayObject& row(const char* name) { return *menu()->child(name); }
+
+  std::shared_ptr<tob::MemoryStore> settingsDisk = std::make_shared<tob::MemoryStore>();
+  std::shared_ptr<FakeAdService> ads = std::make_shared<FakeAdService>();
+};
+
+TEST_F(GameMenuTest, TheMenuButtonPausesThePlayClockAndTheGameUntilResumed) {
+  GameScreen& screen = play();
+  rt->advance(3000);
+  ASSERT_EQ(Gamevar::timeCount, 3);
+  tapChild(*screen.child("menubtn"));
+  ASSERT_NE(menu(), nullptr);
+  EXPECT_TRUE(screen.paused());
+  rt->advance(60000);
+  EXPECT_EQ(Gamevar::timeCount, 3);
+  EXPECT_EQ(rt->nextDue(), std::nullopt) << "a paused game has nothing to wake for but the menu";
+  // A tap where the map button lies reaches only the menu's dim.
+  tob::Point map{40, 440};
+  rt->pointer().move(map);
+  rt->pointer().press(map);
+  rt->pointer().release(map);
+  EXPECT_EQ(screen.currentLabel(), "pg1");
+  tapChild(row("resumebtn"));
+  EXPECT_EQ(menu(), nullptr);
+  EXPECT_FALSE(screen.paused());
+  rt->advance(1000);
+  EXPECT_EQ(Gamevar::timeCount, 4);
+}
+
+TEST_F(GameMenuTest, TheBackKeyOpensAndClosesTheMenuOnlyOnTheGamePage) {
+  launch();
+  toTitle();
+  EXPECT_FALSE(rt->keys().press(tob::Key::Back)) << "no menu on the title: the host may use the key";
+  GameScreen& screen = play();
+  EXPECT_TRUE(rt->keys().press(tob::Key::Back));
+  EXPECT_TRUE(screen.paused());
+  EXPECT_TRUE(rt->keys().press(tob::Key::Back));
+  EXPECT_FALSE(screen.paused());
+  root().away();
+  EXPECT_TRUE(screen.paused()) << "a game left behind waits on its menu";
+}
+
+TEST_F(GameMenuTest, TheSoundSwitchIsASettingThatSurvivesANewGameAndALaunch) {
+  play();
+  rt->keys().press(tob::Key::Back);
+  tapChild(row("soundbtn"));
+  EXPECT_FALSE(Gamevar::effctsound);
+  EXPECT_EQ(std::get<bool>(*settingsDisk->read("effctsound")), false);
+  EXPECT_TRUE(disk->read("saved").has_value());
+  EXPECT_FALSE(disk->read("effctsound").has_value()) << "settings never go into the progress store";
+  Gamevar::effctsound = true;  // a new process starts with the registry's default
+  play();                      // a new launch, and a new game that clears the progress
+  EXPECT_FALSE(Gamevar::effctsound);
+  rt->keys().press(tob::Key::Back);
+  tapChild(row("soundbtn"));
+  EXPECT_TRUE(Gamevar::effctsound);
+}
+
+TEST_F(GameMenuTest, TheFullScreenScheduleWaitsWhileTheGameIsPaused) {
+  play();  // the game page opened 100 ms ago
+  rt->keys().press(tob::Key::Back);
+  rt->advance(300000);
+  EXPECT_TRUE(ads->loads.empty());
+  rt->keys().press(tob::Key::Back);
+  rt->advance(4899);
+  EXPECT_TRUE(ads->loads.empty());
+  rt->advance(1);
+  EXPECT_EQ(ads->loads.size(), 1u);
+}
+
+TEST_F(GameMenuTest, TheTitleButtonKeepsTheProgressForContinue) {
+  play();
+  tob::game::AppRoot::record(root(), "t5", true);
+  rt->keys().press(tob::Key::Back);
+  tapChild(row("titlebtn"));
+  EXPECT_EQ(root().currentLabel(), "start");
+  EXPECT_EQ(menu(), nullptr);
+  ASSERT_TRUE(root().child("continuebtn")->visible);
+  tapChild(*root().child("continuebtn"));
+  EXPECT_EQ(root().currentLabel(), "inst");
+  EXPECT_TRUE(Gamevar::t(5));
+  root().gotoAndStop("gamepage");
+  rt->advance(100);
+  EXPECT_NE(root().gameMc(), nullptr);
+  EXPECT_EQ(ads->banners, 2);
+  rt->advance(6000);
+  EXPECT_EQ(ads->loads.size(), 1u) << "the schedule started on the first visit goes on; it does not start twice";
+}
+
+TEST_F(GameMenuTest, ATapSkipsTheIntroFromTheSecondLaunchOn) {
+  launch();
+  rt->advance(1000);
+  tapChild(rt->stage());
+  EXPECT_EQ(root().currentFrame(), 2) << "the first launch shows the intro whole";
+  toTitle();
+  launch();
+  rt->advance(1000);
+  tapChild(rt->stage());
+  EXPECT_EQ(root().currentLabel(), "start");
+}
+
+}  // namespace
