@@ -40,7 +40,7 @@ class GameMenuTest : public ShellFixture {
   tob::DisplayObject& row(const char* name) { return *menu()->child(name); }
 
   std::shared_ptr<tob::MemoryStore> settingsDisk = std::make_shared<tob::MemoryStore>();
-  std::shared_ptr<FakeAdService> ads = std::make_shared<FakeAdService>();
+  std::shared_ptr<tobtest::FakeAdService> ads = std::make_shared<tobtest::FakeAdService>();
 };
 
 TEST_F(GameMenuTest, TheMenuButtonPausesThePlayClockAndTheGameUntilResumed) {
@@ -124,6 +124,29 @@ TEST_F(GameMenuTest, TheTitleButtonKeepsTheProgressForContinue) {
   EXPECT_EQ(ads->banners, 2);
   rt->advance(6000);
   EXPECT_EQ(ads->loads.size(), 1u) << "the schedule started on the first visit goes on; it does not start twice";
+}
+
+TEST_F(GameMenuTest, TheWheelScrollsTheBagOneSlotANotch) {
+  GameScreen& screen = play();
+  for (int n = 1; n <= 8; ++n) {
+    screen.clickFunction(n);
+    rt->advance(1500);
+  }
+  auto& bag = screen.inventory();
+  auto firstY = [&] { return bag.box(bag.boxArray().front())->y; };
+  double top = firstY();
+  rt->pointer().move({350, 240});
+  rt->pointer().wheel(-2);  // two notches towards the player: two slots of later items
+  rt->advance(1000);
+  double slot = (top - firstY()) / 2;
+  EXPECT_GT(slot, 20);
+  rt->pointer().wheel(1);
+  rt->advance(1000);
+  EXPECT_NEAR(firstY(), top - slot, 1e-6);
+  rt->keys().press(tob::Key::Back);  // over the menu the wheel does nothing
+  rt->pointer().wheel(1);
+  rt->advance(1000);
+  EXPECT_NEAR(firstY(), top - slot, 1e-6);
 }
 
 TEST_F(GameMenuTest, ATapSkipsTheIntroFromTheSecondLaunchOn) {

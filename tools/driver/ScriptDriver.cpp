@@ -154,8 +154,13 @@ bool ScriptDriver::closeAd(std::string& error) {
       if (!a->visible) return false;
     return o != nullptr && o->onStage();
   };
-  // The "Loading…" box says one is on its way: it either comes or fails.
-  for (std::int64_t waited = 0; shown(runtime_.root() ? runtime_.root()->child("gameMc1") : nullptr); waited += 100) {
+  // The "Loading…" box says one is on its way: it either comes or fails (it also stands under one
+  // that covers the screen).
+  auto loading = [&] {
+    return shown(runtime_.root() ? runtime_.root()->child("gameMc1") : nullptr) &&
+           !shown(runtime_.stage().child("houseInterstitial"));
+  };
+  for (std::int64_t waited = 0; loading(); waited += 100) {
     if (waited >= kAdLoadWaitMs) {
       error = "the advertisement still loads after " + std::to_string(kAdLoadWaitMs) + " ms";
       return false;
