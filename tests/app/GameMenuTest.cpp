@@ -136,17 +136,18 @@ TEST_F(GameMenuTest, TheWheelScrollsTheBagOneSlotANotch) {
   auto firstY = [&] { return bag.box(bag.boxArray().front())->y; };
   double top = firstY();
   rt->pointer().move({350, 240});
-  rt->pointer().wheel(-2);  // two notches towards the player: two slots of later items
+  // The bag shows its last items: two notches away from the player bring two earlier slots back.
+  rt->pointer().wheel(2);
   rt->advance(1000);
-  double slot = (top - firstY()) / 2;
+  double slot = (firstY() - top) / 2;
   EXPECT_GT(slot, 20);
-  rt->pointer().wheel(1);
+  rt->pointer().wheel(-1);  // one towards the player: one slot of later items
   rt->advance(1000);
-  EXPECT_NEAR(firstY(), top - slot, 1e-6);
+  EXPECT_NEAR(firstY(), top + slot, 1e-6);
   rt->keys().press(tob::Key::Back);  // over the menu the wheel does nothing
-  rt->pointer().wheel(1);
+  rt->pointer().wheel(-1);
   rt->advance(1000);
-  EXPECT_NEAR(firstY(), top - slot, 1e-6);
+  EXPECT_NEAR(firstY(), top + slot, 1e-6);
 }
 
 TEST_F(GameMenuTest, ATapSkipsTheIntroFromTheSecondLaunchOn) {

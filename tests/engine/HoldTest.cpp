@@ -11,7 +11,7 @@ namespace {
 class HoldTest : public EngineFixture {
  protected:
   void SetUp() override {
-    load(R"({ "symbols": { "Empty": {}, "Anim": { "frames": 10 } } })");
+    load(R"({ "symbols": { "Empty": {}, "Anim": { "frames": 100 } } })");
     game = show("Empty", "game");
     inner = rt().create("Anim");
     inner->setName("inner");
