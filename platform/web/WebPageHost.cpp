@@ -45,14 +45,13 @@ WebPageHost::WebPageHost(Runtime& runtime, const Library& library) : runtime_(ru
   SDL_StopTextInput();
   // The browser's back action opens and closes the game's menu, as Escape does: one page of
   // history stands for the game, and going back from it comes to the canvas as Escape.
-  EM_ASM({
-    history.pushState({tobrisen : 1}, "");
-    window.addEventListener("popstate", function() {
-      history.pushState({tobrisen : 1}, "");
-      var c = document.getElementById("canvas");
-      if (c) c.dispatchEvent(new KeyboardEvent("keydown", {key : "Escape", code : "Escape", keyCode : 27, bubbles : true}));
-    });
-  });
+  emscripten_run_script(
+      "history.pushState({tobrisen: 1}, '');"
+      "window.addEventListener('popstate', function () {"
+      "  history.pushState({tobrisen: 1}, '');"
+      "  var c = document.getElementById('canvas');"
+      "  if (c) c.dispatchEvent(new KeyboardEvent('keydown', {key: 'Escape', code: 'Escape', keyCode: 27, bubbles: true}));"
+      "});");
 }
 
 WebPageHost::~WebPageHost() {
