@@ -1,6 +1,6 @@
 """Art and library symbols for the player's controls around the game: the menu button on the game
 screen (`menubtn`) and the menu panel that pauses the game (`GameMenu`, over a dimmed screen).
-The captions of the menu's buttons are set by the game (game/MenuTexts), since they tell a
+The captions of the menu's buttons are set by the game from the string tables, since they tell a
 setting's state; the art leaves room for them.
 Writes assets/art/menu_*.svg and assets/library/menu.json. Run: python3 tools/artgen/menu.py"""
 import os, sys, json
