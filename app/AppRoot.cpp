@@ -73,6 +73,8 @@ void AppRoot::title() {
   Gamevar::drawPalno(runtime()->random().next());
   connect("continuebtn", &AppRoot::playfn);
   connect("Playgame1", &AppRoot::playfn2);
+  // Back on the title from a game, the old notice goes with the store it watched.
+  if (notice_) removeChild(notice_.get());
   sharedA_ = std::make_unique<SaveStore>(Services::get().openStore());
   notice_ = std::make_shared<StoreNotice>();
   addChild(notice_);

@@ -2,6 +2,7 @@
 // and leads back to the title with the progress kept.
 #include "ShellFixture.h"
 #include "ServiceFakes.h"
+#include "app/StoreNotice.h"
 #include "game/GameMenu.h"
 #include "game/GameScreen.h"
 
@@ -52,7 +53,12 @@ TEST_F(GameMenuTest, TheMenuButtonPausesThePlayClockAndTheGameUntilResumed) {
   EXPECT_TRUE(screen.paused());
   rt->advance(60000);
   EXPECT_EQ(Gamevar::timeCount, 3);
-  EXPECT_EQ(rt->nextDue(), std::nullopt) << "a paused game has nothing to wake for but the menu";
+  // Nothing of the game wakes it; only the save notice looks at the store once a second.
+  int wakes = 0;
+  for (auto end = rt->now() + 10000; rt->nextDue() && *rt->nextDue() < end; ++wakes)
+    rt->advance(std::max<std::int64_t>(1, *rt->nextDue() - rt->now()));
+  EXPECT_LE(wakes, 10000 / tob::game::StoreNotice::kCheckMs + 1);
+  EXPECT_EQ(Gamevar::timeCount, 3);
   // A tap where the map button lies reaches only the menu's dim.
   tob::Point map{40, 440};
   rt->pointer().move(map);
