@@ -19,6 +19,7 @@
 #include "driver/Reach.h"
 #include "driver/ScriptDriver.h"
 #include "engine/Runtime.h"
+#include "game/GameScreen.h"
 #include "platform/SdlSystem.h"
 #include "platform/SqliteStore.h"
 #include "state/Gamevar.h"
@@ -120,6 +121,8 @@ class HintFollower : public ::testing::TestWithParam<Start> {
         tob::Point from{750 + sx(rng) / 40, 100 + sy(rng) * 280 / 480};
         p.move(from), p.press(from), p.move(at), p.release(at);
       }
+      // A player who opens the menu by chance closes it again, as it would leave a card.
+      if (auto* screen = dynamic_cast<tob::game::GameScreen*>(game()); screen && screen->paused()) screen->closeMenu();
       run_->rt->advance(std::uniform_int_distribution<int>(0, 400)(rng));
     }
     p.leave();
