@@ -23,8 +23,6 @@ struct Services {
   // Shows the stage at its own proportion (true) or stretched to fill the screen (false); the
   // window host does it, where there is one.
   std::function<void(bool keep)> pictureShape;
-  // Shows the game screen's hint card, where the game has one (the menu's `hintbtn`).
-  std::function<void()> showHint;
   // Keeps the screen awake, turns keyboard tab navigation off, stretches the stage to fill the
   // screen exactly and fixes landscape; the window host does what the device allows.
   std::function<void()> stageSetup;

@@ -1,6 +1,7 @@
 #include "GameMenu.h"
 
 #include "GameScreen.h"
+#include "HintCard.h"
 #include "Languages.h"
 #include "app/AppRoot.h"
 #include "app/Services.h"
@@ -63,7 +64,8 @@ void GameMenu::refresh() {
 
 void GameMenu::layOut() {
   // A hint card that the game does not have leaves no gap: the rows close up, centred.
-  if (auto* h = child("hintbtn")) h->visible = static_cast<bool>(Services::get().showHint);
+  GameScreen* screen = GameScreen::of(*this);
+  if (auto* h = child("hintbtn")) h->visible = screen && screen->child("hintcard");
   int shown = 0;
   for (const char* row : kRows)
     if (auto* b = child(row); b && b->visible) ++shown;
@@ -106,10 +108,10 @@ void GameMenu::shape() {
 }
 
 void GameMenu::hint() {
-  if (auto& show = Services::get().showHint) {
-    if (auto* screen = GameScreen::of(*this)) screen->closeMenu();
-    show();
-  }
+  GameScreen* screen = GameScreen::of(*this);
+  if (!screen || !screen->child("hintcard")) return;
+  screen->closeMenu();
+  HintCard::openOn(*screen);
 }
 
 void GameMenu::title() {
