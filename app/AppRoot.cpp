@@ -253,7 +253,7 @@ void AppRoot::adsAtIntro() {
   toggleAdVisibility();
   const Services& s = Services::get();
   if (!s.push) {
-    runtime()->trace("push: no push service here; not registered");
+    runtime()->note("push: no push service here; not registered");
     return;
   }
   try {

@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/SoundPlayer.h"
 #include "game/LevelPlan.h"
+#include "game/InspectionWindow.h"
 #include "puzzles/PuzzleTable.h"
 #include "puzzles/SequencePuzzle.h"
 #include "puzzles/SwapPuzzle.h"
@@ -290,8 +291,19 @@ void checkSigns(const Library& lib, Problems& out) {
     }
     if (s.className == "ClueLook") {
       std::string flag = s.params.is_object() && s.params.contains("flag") && s.params["flag"].is_string() ? s.params["flag"].get<std::string>() : "";
-      if (!Gamevar::isFlag(flag)) out.push_back(w + ": flag '" + flag + "' is no flag of the game");
+      bool given = s.params.is_object() && s.params.contains("flag");
+      if (given && !Gamevar::isFlag(flag)) out.push_back(w + ": flag '" + flag + "' is no flag of the game");
       if (!placed(s, "look", 1)) out.push_back(w + ": no 'look' on frame 1");
+    }
+  }
+  // Every item that opens a close view wears the bag's eye until it has been looked at.
+  if (const Symbol* bag = lib.symbol("Inventory")) {
+    for (int item = 1; item <= 14; ++item) {
+      if (!InspectionWindow::viewFrame(item)) continue;
+      const Placement* p = placed(*bag, "i" + std::to_string(item), 1);
+      const Symbol* ps = p ? lib.symbol(p->ref) : nullptr;
+      if (p && (!ps || ps->className != "ClueLook"))
+        out.push_back("symbol 'Inventory': item 'i" + std::to_string(item) + "' opens a view but wears no eye (class ClueLook)");
     }
   }
 }

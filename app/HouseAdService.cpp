@@ -45,7 +45,7 @@ void HouseAdService::init(const std::string& bannerUnitId) {
   if (bannerUnitId.empty()) throw AdError("no banner ad unit");
   bannerId_ = bannerUnitId;
   initialised_ = true;
-  runtime_.trace("ads: house service started for banner unit " + bannerId_);
+  runtime_.note("ads: house service started for banner unit " + bannerId_);
 }
 
 Clip* HouseAdService::banner() const {

@@ -27,7 +27,7 @@ void MoreGamesPanel::frame1() {
   const Services& s = Services::get();
   unsigned download = ++download_;
   if (!s.http) {
-    runtime()->trace("more games: no downloads here; the panel stays empty");
+    runtime()->note("more games: no downloads here; the panel stays empty");
     return;
   }
   std::weak_ptr<DisplayObject> weak = self();
@@ -60,7 +60,7 @@ void MoreGamesPanel::setUp(const Feed& feed) {
   feed_ = feed;
   Random& random = runtime()->random();
   shuffledLetters_ = FeedShuffle::order(static_cast<int>(feed_.thumbnails.size()), [&random] { return random.next(); });
-  runtime()->trace("more games: " + std::to_string(feed_.thumbnails.size()) + " entries");
+  runtime()->note("more games: " + std::to_string(feed_.thumbnails.size()) + " entries");
   for (int i = 0; i < kTiles; ++i) fillTile(i);
 }
 

@@ -77,7 +77,7 @@ window_run() {
   dir=$runs/$case
   mkdir -p "$dir"
   for f in "$saves/$3.db"*; do cp "$f" "$dir/save${f#"$saves/$3.db"}"; done
-  DISPLAY=:$DISPLAY_NUM SDL_RENDER_DRIVER=$1 SDL_RENDER_VSYNC=$VSYNC SDL_AUDIODRIVER=dummy "$game" --windowed --size "$2" $common \
+  DISPLAY=:$DISPLAY_NUM SDL_RENDER_DRIVER=$1 SDL_RENDER_VSYNC=$VSYNC SDL_AUDIODRIVER=dummy "$game" --windowed --verbose --size "$2" $common \
     --store "$dir/save" --script "$saves/$3-window.tob" --out "$dir" --frame-times "$dir/frames.txt" \
     >"$dir/game.log" 2>&1 &
   pid=$!

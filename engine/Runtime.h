@@ -41,6 +41,7 @@ class Runtime {
   TraceLog& log() { return log_; }
   Random& random() { return random_; }
   void trace(const std::string& line) { log_.trace(line); }
+  void note(const std::string& line) { log_.note(line); }
 
   // Makes the manifest's root symbol and shows it on the stage (its first frame runs now).
   std::shared_ptr<Clip> start();

@@ -13,9 +13,18 @@ void ClueLook::onCreated() {
 
 void ClueLook::refresh() {
   DisplayObject* eye = child("look");
+  if (!eye) return;
   std::string flag = paramString("flag");
-  if (!eye || flag.empty() || !Gamevar::isFlag(flag)) return;
-  eye->visible = !Gamevar::flag(flag);
+  if (flag.empty()) {
+    eye->visible = !looked_;
+  } else if (Gamevar::isFlag(flag)) {
+    eye->visible = !Gamevar::flag(flag);
+  }
+}
+
+void ClueLook::markLooked() {
+  looked_ = true;
+  refresh();
 }
 
 void ClueLook::refreshAll(DisplayObject& bag) {

@@ -22,6 +22,13 @@ void InspectionWindow::onCreated() {
       if (DisplayObject* bag = parent() ? parent()->child("inventary") : nullptr) ClueLook::refreshAll(*bag);
     });
   }
+  // Every item view, clue or not, takes the eye off its item in the bag.
+  for (int item : {1, 2, 3, 4, 5, 10, 11, 12, 13, 14}) {
+    addFrameScript(viewFrame(item), [this, item] {
+      DisplayObject* bag = parent() ? parent()->child("inventary") : nullptr;
+      if (auto* look = bag ? dynamic_cast<ClueLook*>(bag->child("i" + std::to_string(item))) : nullptr) look->markLooked();
+    });
+  }
 }
 
 }  // namespace tob::game

@@ -4,7 +4,7 @@ namespace tob {
 
 bool HeadlessBrowser::launch(const std::string& url, const std::string& target) {
   opened_.push_back(url);
-  log().trace("browser: would open " + url + " in " + target);
+  log().note("browser: would open " + url + " in " + target);
   return true;
 }
 

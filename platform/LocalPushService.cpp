@@ -4,7 +4,7 @@ namespace tob {
 
 void LocalPushService::init(const std::string& appId, const std::string& projectNumber, bool option) {
   registered_ = true;
-  log_.trace("push: registered app " + appId + " with messaging project " + projectNumber + " (option " +
+  log_.note("push: registered app " + appId + " with messaging project " + projectNumber + " (option " +
              (option ? "true" : "false") + ")");
 }
 

@@ -10,7 +10,7 @@ bool SdlBrowser::launch(const std::string& url, const std::string& target) {
     log().trace("browser: cannot open " + url + ": " + SDL_GetError());
     return false;
   }
-  log().trace("browser: opened " + url + " (" + target + ")");
+  log().note("browser: opened " + url + " (" + target + ")");
   return true;
 }
 

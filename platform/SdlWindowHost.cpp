@@ -58,7 +58,7 @@ SdlWindowHost::SdlWindowHost(Runtime& runtime, const Library& library, Options o
     throw std::runtime_error("cannot draw in the window: " + why);
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) runtime_.trace(std::string("renderer: ") + info.name);
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) runtime_.note(std::string("renderer: ") + info.name);
   canvas_ = std::make_unique<SdlCanvas>(renderer_, library, runtime_.log());
   canvas_->rasterInBackground([] { wake(); });
   if (!options.frameTimes.empty()) frameTimes_ = FrameTimeLog::open(options.frameTimes, runtime_.log());

@@ -9,7 +9,7 @@ namespace tob::game {
 
 void PuzzleSolve::solve(Clip& panel, GameScreen& screen, const std::string& flag,
                         const std::vector<int>& items, const std::string& reward, int rewardFrom) {
-  panel.runtime()->trace("success");
+  panel.runtime()->note("success");
   auto solving = AppRoot::action(panel);  // solved with its items taken, or neither
   Gamevar::flag(flag) = true;
   screen.zoomsvar = false;

@@ -41,10 +41,10 @@ void SequencePuzzle::pressfunc(int button) {
     ++counts;
   else
     counts = 1;
-  runtime()->trace("counts :" + std::to_string(counts));
+  runtime()->note("counts :" + std::to_string(counts));
   if (counts < 7) return;
   if (!Gamevar::clue(5)) return;  // right, but the mural is unseen
-  runtime()->trace("success");
+  runtime()->note("success");
   Gamevar::win(11) = true;
   if (auto* screen = parent() ? dynamic_cast<GameScreen*>(parent()->parent()) : nullptr) screen->zoomsvar = false;
   AppRoot::record(*this, "win11click", true);

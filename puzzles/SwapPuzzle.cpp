@@ -198,7 +198,7 @@ void SwapPuzzle::checkfunc() {
   } else {
     findGap();
   }
-  if (!row_->turns) runtime()->trace("cc :" + std::to_string(count()));
+  if (!row_->turns) runtime()->note("cc :" + std::to_string(count()));
   bool right = inPlace();
   bool ok = right && PuzzleTable::holds(row_->needs);
   GameScreen* s = screen();

@@ -67,6 +67,7 @@ const std::vector<Options::Flag>& Options::flags() {
       {"--size", "", "WxH", "window size (default: fits the display), or headless screenshot size",
        parseSize},
       {"--headless", "", "", "no window: run on the virtual clock at full speed", set(&Options::headless, true)},
+      {"--verbose", "", "", "also print the trace log's notes (puzzle counts, service ids)", set(&Options::verbose, true)},
       {"--script", "", "FILE", "play a driver script (headless, or replayed in a window)", text(&Options::script)},
       {"--out", "", "DIR", "folder for the script's screenshots and dumps (default .)", text(&Options::out)},
       {"--seed", "", "N", "make every random draw repeatable", parseSeed},

@@ -12,6 +12,7 @@ namespace tob {
 struct Options {
   bool help = false, version = false, checkAssets = false;
   bool headless = false, fullscreen = false;
+  bool verbose = false;  // the trace log's notes too, not only its warnings and errors
   std::string script, store, assets, out = ".";
   std::string writeLog;  // every store write is also appended here (for durability tests)
   std::string frameTimes;  // in a window, every frame's times are written here (bench/frametimes.sh)

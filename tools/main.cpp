@@ -20,6 +20,7 @@
 #include "driver/LiveGameProbe.h"
 #include "app/AppRoot.h"
 #include "app/AssetExpectations.h"
+#include "app/TapTargetCheck.h"
 #include "app/GameClasses.h"
 #include "app/LanguageChoice.h"
 #include "app/Services.h"
@@ -122,6 +123,10 @@ int play(int argc, char** argv) {
     for (auto& p : tob::TextCheck::problems(library)) problems.push_back(std::move(p));
     for (auto& p : tob::AssetFileCheck::check(library)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+    // What a phone needs is reported apart: a small target makes the game harder, not broken.
+    auto small = tob::game::TapTargetCheck::check(library);
+    for (const auto& p : small) std::fprintf(stderr, "phone: %s\n", p.c_str());
+    if (!small.empty()) std::fprintf(stderr, "tobrisen: %zu target(s) too small for a phone\n", small.size());
     if (!problems.empty()) {
       std::fprintf(stderr, "tobrisen: %zu asset problem(s)\n", problems.size());
       return 1;
@@ -137,6 +142,7 @@ int play(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
   tob::TraceLog log;
+  log.setVerbose(opt.verbose);
   tob::SdlSystem sdl(!opt.headless);
   tob::SdlSoundPlayer sounds(library, log);
 

@@ -139,7 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"sign mark", [](auto& d) { symbolNamed(d, "SignGong")["frames"] = 1; }, "needs a dark and a lit frame"},
         DamageCase{"clue eye", [](auto& d) { rename(symbolNamed(d, "BagClue_3"), "look", "eye"); }, "no 'look' on frame 1"},
         DamageCase{"clue flag", [](auto& d) { symbolNamed(d, "BagClue_5")["params"]["flag"] = "Clue2Saw"; },
-                   "flag 'Clue2Saw' is no flag of the game"}),
+                   "flag 'Clue2Saw' is no flag of the game"},
+        DamageCase{"view item without eye", [](auto& d) {
+                     for (auto& layer : symbolNamed(d, "Inventory")["layers"])
+                       for (auto& item : layer["items"])
+                         if (item.value("name", "") == "i12") item["symbol"] = "ItemArt_12";
+                   },
+                   "item 'i12' opens a view but wears no eye"}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (auto& c : n)

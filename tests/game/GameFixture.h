@@ -48,9 +48,13 @@ inline json gameLibrary() {
 
   json inv = json::array();
   for (int k = 1; k <= 48; ++k) inv.push_back(at("box" + std::to_string(k), "Slot", 0, 70.0 * (k - 1), 1, 1));
-  for (int n = 1; n <= 52; ++n) inv.push_back(at("i" + std::to_string(n), n == 3 ? "BagClue3" : "ItemArt", 44, 35, 1, 1));
+  for (int n = 1; n <= 52; ++n) inv.push_back(at("i" + std::to_string(n), n == 3 ? "BagClue3" : n == 4 ? "BagLook4" : "ItemArt", 44, 35, 1, 1));
   // Item 3 holds a clue: in the bag it wears an eye until it has been looked at.
   symbols["BagClue3"] = {{"class", "ClueLook"}, {"params", {{"flag", "Clue1_Saw"}}},
+                         {"layers", json::array({json{{"items", json::array({json{{"art", "item"}},
+                                                                             at("look", "Small", 10, -30, 1, 1)})}}})}};
+  // Item 4 opens a view that holds no clue flag: its eye goes once its view has been shown.
+  symbols["BagLook4"] = {{"class", "ClueLook"},
                          {"layers", json::array({json{{"items", json::array({json{{"art", "item"}},
                                                                              at("look", "Small", 10, -30, 1, 1)})}}})}};
   symbols["Slot"] = {{"layers", json::array({json{{"items", json::array({json{{"art", "slot"}}})}}})}};

@@ -301,3 +301,16 @@ TEST_F(GameFixture, AClueItemWearsItsEyeUntilItIsLookedAt) {
   play();
   EXPECT_FALSE(item(3).child("look")->visible);
 }
+
+TEST_F(GameFixture, AnItemWithAViewButNoClueFlagWearsItsEyeUntilItsViewIsShown) {
+  play();
+  collect(4);
+  EXPECT_TRUE(item(4).child("look")->visible);
+  tap(item(4));
+  EXPECT_FALSE(item(4).child("look")->visible);
+  tap(*screen().childAs<tob::Clip>("iner")->child("closeBtn"));
+  EXPECT_FALSE(item(4).child("look")->visible);
+  // Nothing is stored for it: a continued game invites one more look.
+  play();
+  EXPECT_TRUE(item(4).child("look")->visible);
+}

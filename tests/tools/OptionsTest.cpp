@@ -20,7 +20,7 @@ struct GoodCase {
 
 TEST(OptionsTest, EachOptionLandsInItsField) {
   const GoodCase cases[] = {
-      {{}, [](const Options& o) { return !o.headless && !o.fullscreen && o.width == 800 && o.height == 480 && !o.sizeGiven && o.out == "." && o.ads == "house"; }},
+      {{}, [](const Options& o) { return !o.headless && !o.fullscreen && o.width == 800 && o.height == 480 && !o.sizeGiven && o.out == "." && o.ads == "house" && !o.verbose; }},
       {{"--help"}, [](const Options& o) { return o.help; }},
       {{"-h"}, [](const Options& o) { return o.help; }},
       {{"--version"}, [](const Options& o) { return o.version; }},
@@ -28,6 +28,7 @@ TEST(OptionsTest, EachOptionLandsInItsField) {
       {{"--check-assets"}, [](const Options& o) { return o.checkAssets; }},
       {{"--headless", "--script", "a.tob"}, [](const Options& o) { return o.headless; }},
       {{"--headless", "--check-assets"}, [](const Options& o) { return o.headless && o.checkAssets; }},
+      {{"--verbose"}, [](const Options& o) { return o.verbose; }},
       {{"--fullscreen", "--windowed"}, [](const Options& o) { return !o.fullscreen; }},
       {{"--fullscreen"}, [](const Options& o) { return o.fullscreen; }},
       {{"--script", "a.tob"}, [](const Options& o) { return o.script == "a.tob"; }},

@@ -25,6 +25,7 @@ SLOTS = 48
 SLOT_W, SLOT_H, PITCH = 88, 68, 70
 ITEM_AT = (44, 35)
 CLUES = {3: "Clue1_Saw", 5: "Clue2_Saw", 10: "Clue3_Saw", 13: "Clue4_Saw"}
+VIEWS = (1, 2, 3, 4, 5, 10, 11, 12, 13, 14)  # the items that open a close view in the bag
 
 # small corrections so that every picture, glow included, stays inside its 60 x 60 box:
 # item -> (dx, dy, scale around the centre)
@@ -94,9 +95,11 @@ def main():
             arts.append(f"inv_{d}_{st}")
         button("InvUp" if d == "up" else "InvDown", arts)
     clip("InvSlot", "inv_slot")
-    # the clue items wear an eye in the bag until they have been looked at close up
-    for n, flag in CLUES.items():
-        symbols[f"BagClue_{n}"] = {"class": "ClueLook", "frames": 1, "params": {"flag": flag}, "layers": [
+    # every item that opens a close view wears an eye in the bag until it has been looked at:
+    # the clue items until their clue flag is set, the others until their view has been opened
+    for n in VIEWS:
+        params = {"flag": CLUES[n]} if n in CLUES else {}
+        symbols[f"BagClue_{n}"] = {"class": "ClueLook", "frames": 1, "params": params, "layers": [
             {"name": "item", "items": [{"symbol": f"ItemArt_{n}"}]},
             {"name": "look", "items": [{"name": "look", "art": "bag_look", "x": 21, "y": -19}]}]}
     boxes = [{"name": f"box{k}", "symbol": "InvSlot", "x": 0,
@@ -104,7 +107,7 @@ def main():
     symbols["Inventory"] = {"class": "Clip", "frames": 1, "layers": [
         {"name": "column", "items": [{"art": "inv_bg"}]},
         {"name": "boxes", "items": boxes},
-        {"name": "items", "items": [{"name": f"i{n}", "symbol": f"BagClue_{n}" if n in CLUES else f"ItemArt_{n}",
+        {"name": "items", "items": [{"name": f"i{n}", "symbol": f"BagClue_{n}" if n in VIEWS else f"ItemArt_{n}",
                                      "x": ITEM_AT[0], "y": ITEM_AT[1]}
                                     for n in range(1, ITEMS + 1)]},
     ]}

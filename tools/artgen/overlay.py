@@ -25,8 +25,9 @@ def card_symbol(label):
 # card motion: (frame, y, scale, alpha, ease). Input stays locked from "Got it" (103) to 134:
 # the card is gone by 122, and the screen stays dimmed until the lock lifts, so that the board's
 # Play button lights up just when it can be pressed.
-CARD = [(1, 660, 0.7, 1.0, None), (26, 232, 1.03, 1.0, "out"), (34, 240, 1.0, 1.0, "inout"),
-        (102, 240, 1.0, 1.0, None), (110, 230, 1.03, 1.0, "out"), (122, -280, 0.8, 1.0, "in")]
+# It rests below the board's title ("How to play", down to y 80), which stays readable above it.
+CARD = [(1, 660, 0.7, 1.0, None), (26, 264, 0.92, 1.0, "out"), (34, 268, 0.9, 1.0, "inout"),
+        (102, 268, 0.9, 1.0, None), (110, 260, 0.92, 1.0, "out"), (122, -280, 0.8, 1.0, "in")]
 
 def build(symbols, A, label):
     symbols["InstructionCard"] = card_symbol(label)

@@ -7,9 +7,11 @@ two-frame clip, dark on frame 1 and lit on frame 2. Also the bag's "look at me" 
 
 from panels_common import f, DARK, GOLD, place, rrect_d, circ_d, sparkle
 
-R = 18          # the socket's radius
-ART = 56        # the art square around a mark (room for the lit halo)
-DX = 37         # from one socket to the next
+R = 18          # the socket's radius, in the units the marks are drawn in
+K = 1.4         # the marks are drawn at this scale: big enough to tell apart on a phone
+ART = 80        # the art square around a mark (room for the lit halo)
+ICON = 56       # the art square around a mark's picture
+DX = 52         # from one socket to the next
 
 # Each puzzle's frame of the sign, by its solved flag: first the items whose pictures carry its
 # answer (shown as they are), then one mark per needed flag, in the puzzle's order. A mark that
@@ -57,17 +59,21 @@ def ink(lit):
 
 
 def lantern(lit):
+    """one of the square's post lanterns: a pointed roof with a knob on top, a tall caged glass
+    with a candle, a flared foot on its post (no ring on top: a ring read as a padlock)"""
     def draw(s):
         body = s.lin([(0, "#c98446"), (100, "#6e3c1e")]) if lit else s.lin([(0, "#8a6a4a"), (100, "#4e3624")])
-        s.path("M0 -15V-12", stroke=ink(lit), sw=1.6)
-        s.path("M-3.5 -15.5A3.5 3.5 0 0 1 3.5 -15.5", stroke=ink(lit), sw=1.3)
-        s.path("M-7 -8L-4 -12H4L7 -8Z", body, stroke=ink(lit), sw=1)
-        glass = s.rad([(0, "#fffbe0"), (60, "#ffd060"), (100, "#f09a30")]) if lit else "#5e5448"
-        s.path(rrect_d(-6.5, -8, 13, 15, 3), glass, stroke=ink(lit), sw=1.1)
-        s.path("M-2.2 -8V7M2.2 -8V7", stroke=ink(lit), sw=0.9, extra=' stroke-opacity="0.7"')
+        s.path("M-1.6 11V16H1.6V11Z", body, stroke=ink(lit), sw=0.8)
+        s.circle(0, -16, 1.8, body, stroke=ink(lit), sw=0.8)
+        s.path("M0 -14.5L9 -7.5H-9Z", body, stroke=ink(lit), sw=1)
+        glass = s.rad([(0, "#fffbe0"), (60, "#ffd060"), (100, "#f09a30")]) if lit else "#4e463c"
+        s.path("M-6 -7.5H6V7H-6Z", glass, stroke=ink(lit), sw=1.1)
+        s.path("M-2 -7.5V7M2 -7.5V7", stroke=ink(lit), sw=0.9, extra=' stroke-opacity="0.8"')
         if lit:
-            s.path("M0 -4.5Q3 -0.5 0 3Q-3 -0.5 0 -4.5Z", "#ff7a1a")
+            s.path("M0 -4.5Q3.2 -0.5 0 3Q-3.2 -0.5 0 -4.5Z", "#ff7a1a")
             s.circle(0, -0.5, 1.3, "#fffbe8")
+        else:
+            s.path("M-1.3 1H1.3V5H-1.3Z", "#c8b89a", stroke=ink(lit), sw=0.5)
         s.path("M-8 7H8L6 11H-6Z", body, stroke=ink(lit), sw=1)
     return draw
 
@@ -139,14 +145,20 @@ def chest(lit):
 
 
 def shrine(lit):
-    """the hall's torch shrine: a little stone house with a flame in its door"""
+    """the hall's torch shrine as it stands by the gong: a wooden cabinet with two little doors
+    and gold knobs under a peaked roof with a gold roundel, on a stone plinth"""
     def draw(s):
-        stone = s.lin([(0, "#d8ccb0"), (100, "#8f7d66")]) if lit else s.lin([(0, "#7a7060"), (100, "#3e362c")])
-        s.path("M-13 -2L0 -13L13 -2Z", stone, stroke=ink(lit), sw=1)
-        s.path(rrect_d(-10, -2, 20, 14, 1), stone, stroke=ink(lit), sw=1)
-        s.path("M-4 12V4Q0 -1 4 4V12Z", "#2a1408")
-        if lit:
-            s.path("M0 2Q3 6 1.5 9H-1.5Q-3 6 0 2Z", "#ff9a2a")
+        wood = s.lin([(0, "#d89a5a"), (100, "#7a431f")]) if lit else s.lin([(0, "#8a6a4a"), (100, "#3e2614")])
+        stone = s.lin([(0, "#d8d4cc"), (100, "#8f8a80")]) if lit else s.lin([(0, "#6e6a62"), (100, "#3a3834")])
+        gold = GOLD[0] if lit else "#8a7a5a"
+        s.path(rrect_d(-13, 10, 26, 5, 1), stone, stroke=ink(lit), sw=0.9)
+        s.path(rrect_d(-10.5, -4, 21, 14, 1), wood, stroke=ink(lit), sw=1)
+        s.path("M-14 -3L0 -14L14 -3Z", wood, stroke=ink(lit), sw=1)
+        s.circle(0, -7, 2.2, gold, stroke=ink(lit), sw=0.6)
+        for x in (-8.5, 0.8):
+            s.path(rrect_d(x, -1.8, 7.7, 10, 1), "#5a2e16" if lit else "#2e1a0e", stroke=ink(lit), sw=0.7)
+        s.circle(-1.8, 3.5, 0.9, gold)
+        s.circle(1.8, 3.5, 0.9, gold)
     return draw
 
 
@@ -249,29 +261,54 @@ def bag_look(s):
     look_eye(s)
 
 
+def scaled(draw):
+    """draws a mark at the marks' scale"""
+    def d(s):
+        s.group(f"scale({K})")
+        draw(s)
+        s.end()
+    return d
+
+
+def clue_socket(lit):
+    """a clue item's socket: a bag slot's ivory card with a gold rim, the item itself drawn on
+    it (see SignClue_N), dark-rimmed until the item has been looked at in the bag"""
+    def draw(s):
+        if lit:
+            s.circle(0, 0, R + 9, s.rad([(0, "#fff2b0", 0.75), (60, "#ffd070", 0.3), (100, "#ffc060", 0)]))
+        s.path(rrect_d(-R + 1, -R + 2, 2 * R, 2 * R, 7), DARK, 0.45)
+        rim = s.lin([(0, GOLD[0]), (45, GOLD[1]), (100, GOLD[2])], 20, 0, 80, 100)
+        s.path(rrect_d(-R, -R, 2 * R, 2 * R, 7), rim, stroke=DARK, sw=1.1)
+        face = s.rad([(0, "#fffbee"), (100, "#f0d890")]) if lit else s.rad([(0, "#fffbee"), (100, "#e8d4a8")])
+        s.path(rrect_d(-R + 2.6, -R + 2.6, 2 * R - 5.2, 2 * R - 5.2, 5), face)
+    return draw
+
+
 def build(lib):
     half = ART / 2
     for lit in (False, True):
-        lib.piece(f"sign_socket_{'on' if lit else 'off'}", ART, ART, half, half, socket(lit), hit="none")
+        lib.piece(f"sign_socket_{'on' if lit else 'off'}", ART, ART, half, half, scaled(socket(lit)), hit="none")
+        lib.piece(f"sign_clue_{'on' if lit else 'off'}", ART, ART, half, half, scaled(clue_socket(lit)), hit="none")
     icons = {"Lantern": lantern, "Gong": gong, "Torch": torch, "Bell": bell, "Tap": tap, "Chest": chest,
              "Shrine": shrine, "Tortoise": tortoise, "Pond": pond, "Mask": mask, "Seat": seat, "Box": box,
              "Mural": mural}
     for name, draw in icons.items():
-        arts = [lib.piece(f"sign_{name.lower()}_{st}", 40, 40, 20, 20, draw(st == "on"), hit="none") for st in ("off", "on")]
+        arts = [lib.piece(f"sign_{name.lower()}_{st}", ICON, ICON, ICON / 2, ICON / 2, scaled(draw(st == "on")), hit="none")
+                for st in ("off", "on")]
         lib.symbol(f"Sign{name}", 2, [
             ("socket", [place(art="sign_socket_off", **{"from": 1, "to": 1}), place(art="sign_socket_on", **{"from": 2, "to": 2})]),
             ("icon", [place(art=a, **{"from": i + 1, "to": i + 1}) for i, a in enumerate(arts)]),
         ], cls="Clip")
-    lib.piece("sign_look", 24, 24, 12, 12, look_eye, hit="none")
+    lib.piece("sign_look", 34, 34, 17, 17, lambda s: (sparkle(s, -10, -10, 6, "#fffbe0", 0.95), look_eye(s, 12)), hit="none")
     lib.piece("bag_look", 34, 30, 20, 15, bag_look, hit="none")
     for n in CLUE_ITEMS:
+        # the item as the bag shows it, wearing the bag's eye until it has been looked at
         lib.symbol(f"SignClue_{n}", 2, [
-            ("socket", [place(art="sign_socket_off", **{"from": 1, "to": 1}), place(art="sign_socket_on", **{"from": 2, "to": 2})]),
-            ("item", [place(symbol=f"ItemArt_{n}", **{"from": 1, "to": 1}, scale=0.5, alpha=0.6),
-                      place(symbol=f"ItemArt_{n}", **{"from": 2, "to": 2}, scale=0.5)]),
-            ("eye", [place(art="sign_look", **{"from": 1, "to": 1}, x=12, y=12)]),
+            ("socket", [place(art="sign_clue_off", **{"from": 1, "to": 1}), place(art="sign_clue_on", **{"from": 2, "to": 2})]),
+            ("item", [place(symbol=f"ItemArt_{n}", **{"from": 1, "to": 2}, scale=0.72)]),
+            ("eye", [place(art="sign_look", **{"from": 1, "to": 1}, x=15, y=-14)]),
         ], cls="Clip")
-    lib.piece("sign_source", ART, ART, half, half, source_frame, hit="none")
+    lib.piece("sign_source", ART, ART, half, half, scaled(source_frame), hit="none")
     lib.piece("sign_plank", 210, 44, 105, 22, plank, hit="none")
     frames, labels = [], {}
     for k, (flag, sources, marks) in enumerate(SIGNS):
@@ -281,10 +318,10 @@ def build(lib):
         n = len(sources) + len(marks)
         xs = [round((i - (n - 1) / 2) * DX, 1) for i in range(n)]
         if n > 1:
-            frames.append(place(art="sign_plank", **at, scaleX=round((n * DX + 22) / 200, 3)))
+            frames.append(place(art="sign_plank", **at, scaleX=round((n * DX + 30) / 200, 3), scaleY=K))
         for i, item in enumerate(sources):
             frames.append(place(art="sign_source", **at, x=xs[i]))
-            frames.append(place(symbol=f"ItemArt_{item}", **at, x=xs[i], scale=0.5))
+            frames.append(place(symbol=f"ItemArt_{item}", **at, x=xs[i], scale=0.7))
         for m, symbol in enumerate(marks):
             frames.append(place(name=f"m{m + 1}", symbol=symbol, **at, x=xs[len(sources) + m]))
     lib.symbol("LockSign", len(SIGNS) + 1, [("marks", frames)], cls="ConditionSign", labels=labels)

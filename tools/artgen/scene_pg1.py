@@ -21,7 +21,9 @@ HITS = {
     "zoom1": (36, 250, 136, 166),     # the well
     "zoom2": (512, 396, 176, 82),     # the potter's cart
     "zoom4": (34, 176, 136, 78),      # the drum mural
-    "zoom5": (136, 366, 152, 96),     # the carved bench
+    # the carved bench: its seat and back, and its right end; not the ground in front of it, where
+    # the tipped basket, its lid and the mask it dropped lie
+    "zoom5": [(140, 360, 148, 46), (258, 404, 44, 56)],
     "zoom6": (258, 284, 168, 114),    # the fish fountain
 }
 
@@ -38,12 +40,14 @@ def pg1(lib):
     items += targets.build(lib)
     pots.build(lib)
     items.append(place(symbol="VillagePot", name="pot", x=196, y=338, scale=0.9))
+    # the close-ups' hit areas lie under the pick-ups: a thing in plain view takes its own taps
+    for n, r in HITS.items():
+        items += [hit(n, *rect) for rect in (r if isinstance(r, list) else [r])]
     items += [
         place(symbol="Pickup_1", name="p_1", x=200, y=352, scale=0.62, rotation=-14),
         place(symbol="Pickup_7", name="p_7", x=580, y=350, scale=0.6, rotation=10),
         place(symbol="Pickup_29", name="p_29", x=446, y=360, scale=0.66, rotation=-20),
     ]
-    items += [hit(n, *r) for n, r in HITS.items()]
     items += [
         place(symbol="NavLeft", name="pg2", x=30, y=300),
         place(symbol="MapButton", name="main", x=40, y=440),

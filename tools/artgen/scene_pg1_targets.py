@@ -530,8 +530,12 @@ def build_fishes(lib):
         lib.piece(f"pg1_cat_{pose}", 100, 80, 50, 44, lambda s, p=pose: cat_body(s, p))
     lib.piece("pg1_paper_fall", 24, 24, 12, 12, paper_fall)
     slots = []
+    # Each hook reaches over both hooks (an empty picture that only gives it bounds): a fish let go
+    # anywhere on the rack overlaps both free hooks and so hangs on its own, in its own colour.
+    reach = HOOKS[30] - HOOKS[29] + 52
+    lib.piece("pg1_fish_reach", reach, 64, reach / 2, 2, lambda s: None)
     for k, hx in HOOKS.items():
-        lib.symbol(f"pg1_fish{k}", 1, [("fish", [place(art=f"pg1_fish_{k}")])])
+        lib.symbol(f"pg1_fish{k}", 1, [("fish", [place(art=f"pg1_fish_{k}"), place(art="pg1_fish_reach", x=-hx)])])
         slots.append(place(symbol=f"pg1_fish{k}", name=f"obj{k}", x=hx, y=HOOK_Y, frm=1, to=24, keys=[
             key(9), key(11, ease="in", x=-6 + hx * 0.1, y=BAR - 22, rotation=20.0 if hx < 0 else -20.0, alpha=1.0),
             key(12, alpha=0.0)]))
