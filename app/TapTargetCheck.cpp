@@ -4,9 +4,14 @@
 #include <cmath>
 #include <set>
 
+#include "scene/PickupItem.h"
+
 namespace tob::game {
 
 namespace {
+
+// The shipped font's figures stand this fraction of its size high.
+constexpr double kFigureHeight = 0.79;
 
 struct Box {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -90,6 +95,12 @@ struct Walker {
     return taps;
   }
 
+  // A pick-up with a `reach` grows it at run time until a finger's tap fits.
+  static bool reaches(const Symbol& s) { return s.className == "PickupItem" && childOn(s, "reach", 1); }
+  static double grown(double side, bool reach) {
+    return reach ? std::max(side, std::min(TapTargetCheck::kMinTap, side * PickupItem::kMostReach)) : side;
+  }
+
   void walk(const Symbol& s, const std::string& where, double sx, double sy, int depth) {
     if (depth > 12) return;
     for (const auto& l : s.layers)
@@ -97,9 +108,9 @@ struct Walker {
         double psx = sx * std::abs(p.base.scaleX.value_or(1)), psy = sy * std::abs(p.base.scaleY.value_or(1));
         std::string at = where + " > " + (p.name.empty() || p.name[0] == '_' ? p.ref : p.name);
         if (p.kind == Placement::Kind::Text) {
-          double size = p.style.size * psy;
-          if (hasDigit(p.text) && size < TapTargetCheck::kMinDigitText - 0.05 && seen.insert(at + "#" + p.text).second)
-            out.push_back("text '" + p.text + "' at " + at + " is " + px(size) + " stage pixels, under " +
+          double size = p.style.size * kFigureHeight * psy;
+          if (hasDigit(p.text) && size < TapTargetCheck::kMinDigitText - 0.05 && seen.insert(where + "#" + p.text).second)
+            out.push_back("text '" + p.text + "' at " + where + " is " + px(size) + " stage pixels, under " +
                           px(TapTargetCheck::kMinDigitText));
           continue;
         }
@@ -108,7 +119,7 @@ struct Walker {
         if (!c) continue;
         Box b;
         if (tapBox(*c, b) && !b.empty && p.base.visible.value_or(true)) {
-          double w = (b.x1 - b.x0) * psx, h = (b.y1 - b.y0) * psy;
+          double w = grown((b.x1 - b.x0) * psx, reaches(*c)), h = grown((b.y1 - b.y0) * psy, reaches(*c));
           if ((w < TapTargetCheck::kMinTap - 0.5 || h < TapTargetCheck::kMinTap - 0.5) && seen.insert(at + "(" + p.ref + ")").second)
             out.push_back(c->className + " " + at + " takes a tap on " + px(w) + " x " + px(h) + " stage pixels, under " +
                           px(TapTargetCheck::kMinTap) + " x " + px(TapTargetCheck::kMinTap));

@@ -1,5 +1,8 @@
 #include "PickupItem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/AppRoot.h"
 #include "engine/Runtime.h"
 #include "game/GameScreen.h"
@@ -19,10 +22,22 @@ void PickupItem::onCreated() {
     if (!obj || !item_) return;
     if (Gamevar::t(item_)) {
       obj->visible = false;
+      if (DisplayObject* reach = child("reach")) reach->visible = false;
       return;
     }
     obj->handCursor = true;
-    listener_ = obj->on(EventType::Click, [this](PointerEvent&) { takeFun(); });
+    // A finger needs about 44 x 44 stage pixels: a small picture reaches further around itself.
+    if (DisplayObject* reach = child("reach")) {
+      // the picture's side in its own units, times the pick-up's scale on the stage
+      Rect b = obj->bounds(this);
+      Point o = localToStage({0, 0}), e = localToStage({1, 0});
+      double side = std::min(b.w, b.h) * std::hypot(e.x - o.x, e.y - o.y);
+      double k = side > 0 ? std::clamp(kFingerPixels / side, 1.0, kMostReach) : 1.0;
+      reach->scaleX = reach->scaleY = k;
+      reach->handCursor = true;
+    }
+    // The pick-up listens for the tap on its picture and on its reach alike.
+    listener_ = on(EventType::Click, [this](PointerEvent&) { takeFun(); });
   });
 }
 
@@ -31,10 +46,9 @@ void PickupItem::takeFun() {
   auto taking = AppRoot::action(*this);  // taken and in the bag, or neither
   AppRoot::record(*this, "t" + std::to_string(item_), true);
   if (GameScreen* screen = GameScreen::of(*this)) screen->clickFunction(item_);
-  if (obj) {
-    obj->visible = false;
-    obj->off(listener_);
-  }
+  if (obj) obj->visible = false;
+  if (DisplayObject* reach = child("reach")) reach->visible = false;
+  off(listener_);
 }
 
 }  // namespace tob::game

@@ -43,8 +43,9 @@ TEST(TapTargetCheckTest, NamesWhatAFingerCannotHitOrAnEyeCannotRead) {
       {json::array({place("small", "Thing", 0.6)}), {"AppRoot > small takes a tap on 36 x 36"}},
       // a large holder, a small thing in it: the scales multiply
       {json::array({place("shelf", "Holder", 0.7)}), {"AppRoot > shelf > p_1 takes a tap on 42 x 42"}},
-      {json::array({place("lid", "Lock", 1.0)}), {}},
-      {json::array({place("lid", "Lock", 0.8)}), {"text '3 10 5 7' at AppRoot > lid is 12 stage pixels, under 14"}},
+      // figures stand 0.79 of the font's size: 15 is 12 pixels high, 20 is 16
+      {json::array({place("lid", "Lock", 4.0 / 3)}), {}},
+      {json::array({place("lid", "Lock", 1.0)}), {"text '3 10 5 7' at AppRoot > lid is 12 stage pixels, under 14"}},
   };
   for (const auto& c : cases) {
     auto got = problemsOf(c.items);

@@ -74,11 +74,15 @@ def main():
             {"art": a, "from": i + 1, "to": i + 1} for i, a in enumerate(arts)]}]}
 
     # ----- items -----
+    save("pickup_reach", Canvas(60, 60), 30, 30)
     for n in range(1, ITEMS + 1):
         save(f"item_{n}", draw_item(n), 30, 30)
         clip(f"ItemArt_{n}", f"item_{n}")
+        # `reach`, an empty picture under the item, is grown by the pick-up until a finger's
+        # 44 x 44 stage pixels fit in it, so that a small thing is still easy to tap
         symbols[f"Pickup_{n}"] = {"class": "PickupItem", "frames": 1, "params": {"item": n},
-                                  "layers": [{"name": "item", "items": [
+                                  "layers": [{"name": "reach", "items": [{"name": "reach", "art": "pickup_reach"}]},
+                                             {"name": "item", "items": [
                                       {"name": "obj", "symbol": f"ItemArt_{n}"}]}]}
     symbols["ItemFlight"] = {"class": "tweenMc", "frames": ITEMS, "layers": [{"name": "items", "items": [
         {"name": f"i{n}", "symbol": f"ItemArt_{n}", "from": n, "to": n} for n in range(1, ITEMS + 1)]}]}

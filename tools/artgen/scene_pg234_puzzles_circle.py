@@ -255,7 +255,7 @@ def seat(lib, spark):
     layers = [
         ("glow", [art(glow_art(lib, "pg4_seat_glow", 170, 110), cx, hy + 4, frm=7, alpha=0.0, keys=[K(11, ease="out", alpha=0.9), K(15, alpha=0.6)])]),
         ("up", [art(seat_up, cx, hy + 2, frm=6, scaleY=0.0, keys=[K(9, ease="out", scaleY=1.08), K(11, ease="inout", scaleY=0.97), K(13, ease="inout", scaleY=1.0)])]),
-        ("numbers", painted_numbers(list("452836"), cx, hy - 38, 17, "#7a2a18", 15, 10, n, fade=(10, 14), shadow=None)),
+        ("numbers", painted_numbers(list("452836"), cx, hy - 39, 18, "#7a2a18", 15.5, 10, n, fade=(10, 14), shadow=None)),
         ("body", [sym(hits, name="hits", to=1), art(body, frm=2)]),
         ("hollow", [art(hollow, cx, hy, frm=2)]),
         ("item", [sym("ItemArt_25", cx, hy + 6, frm=5, to=n - 1, scale=0.62, rotation=6),

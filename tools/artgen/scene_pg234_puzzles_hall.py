@@ -209,7 +209,7 @@ def shrine(lib, spark):
         ("item", [sym("ItemArt_14", cx, dy + dh / 2 + 2, frm=2, to=n - 1, scale=0.62),
                   sym("Pickup_14", cx, dy + dh / 2 + 2, name="p_14", frm=n, to=n, scale=0.62)]),
         ("leaves", [art(left, dx, dy, frm=2, scaleX=1.0, keys=lk), art(right, dx + dw, dy, frm=2, scaleX=1.0, keys=lk)]),
-        ("numbers", painted_numbers(["3", "10", "5", "7"], 199, 374, 15, "#fff0b8", 21, 9, n, fade=(9, 12))),
+        ("numbers", painted_numbers(["3", "10", "5", "7"], 199, 372, 18, "#fff0b8", 23, 9, n, fade=(9, 12))),
         ("sparks", sparkles(spark, ((cx - 34, dy, 8), (cx + 36, dy + 10, 9), (cx, dy - 18, 11)), n, 0.7)),
     ]
     return hotspot(lib, "pg3_Shrine", "clickNum6_Corrected", n, layers)
