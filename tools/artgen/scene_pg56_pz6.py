@@ -245,7 +245,7 @@ def spice_panel(lib):
     pcs = {k: (clip_of(lib, f"pg6_pz20_jar{k}", jar_art(lib, k)), START[k]) for k in JARS}
     puzzle = swap_puzzle(lib, "pg6_pz20_puzzle", "win13click", holes, lambda h: hole_sym, pcs)
     return zoom_panel(lib, "pg6_pz20", "win13click", [A(dim), at(tray)], puzzle, (0, 0), (corner[0] - 14, corner[1] + 10),
-                      sign_at=(255, 170))
+                      sign_at=(446, 318))
 
 
 # ================================================================ the spice box on the shelf (pz2)
