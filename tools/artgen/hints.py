@@ -46,12 +46,7 @@ def lantern(s, c, cy, k=1.0, lit=True):
 def hint_button(state):
     s = SVG(BTN, BTN)
     c = BTN / 2
-    dy = 1.5 if state == "down" else 0
-    s.circle(c + 1.5, c + 3, 23, "#1a0c06", 0.4)
-    if state == "over":
-        s.circle(c, c, 25.5, "#ffc850", 0.45)
-    ring = {"up": ("#c98446", "#7a431f"), "over": ("#e0a060", "#8e5436"), "down": ("#a86a36", "#6a3a1a")}[state]
-    s.circle(c, c + dy, 23, s.lin([(0, ring[0]), (100, ring[1])]))
+    dy = button_ring(s, c, state, 23, 25.5)
     s.circle(c, c + dy, 23, "none", stroke=WOOD[2], sw=1.4)
     for a in range(0, 360, 45):  # brass studs round the carved ring
         x, y = c + 19.5 * math.cos(math.radians(a + 22.5)), c + dy + 19.5 * math.sin(math.radians(a + 22.5))
@@ -78,9 +73,7 @@ def zigzag(s, x0, x1, y, step=14, col="#c8483a", sw=1.8):
 
 def hint_board():
     s = SVG(CW, CH)
-    s.rect(8, 12, CW - 12, CH - 14, "#1a0c06", rx=26, op=0.4)
-    s.rect(0, 0, CW - 8, CH - 10, WOOD[2], rx=26)
-    s.rect(3, 3, CW - 14, CH - 16, s.lin([(0, WOOD[0]), (100, WOOD[1])]), rx=23)
+    wood_board(s, CW, CH, 26, WOOD)
     for cx, cy in ((18, 18), (CW - 26, 18), (18, CH - 28), (CW - 26, CH - 28)):
         s.circle(cx, cy, 5, GOLD, stroke="#7a5a1c", sw=1)
         s.circle(cx - 1.5, cy - 1.5, 1.6, "#fff6c8")

@@ -22,19 +22,13 @@ def A(name, w, h, ox=0, oy=0):
     if ox or oy: e["ox"] = ox; e["oy"] = oy
     art[name] = e
 
-STATES = {"up": ("#c98446", "#7a431f"), "over": ("#e0a060", "#8e5436"), "down": ("#a86a36", "#6a3a1a")}
 
 # ---------------- the menu button: a round wooden medallion with the pause bars ----------------
 MB = 52  # drawn size; the medallion is 46 across, the whole art takes the pointer
 def menu_button(state):
     s = SVG(MB, MB)
     c = MB / 2
-    dy = 1.5 if state == "down" else 0
-    s.circle(c + 1.5, c + 3, 22, "#1a0c06", 0.4)
-    if state == "over":
-        s.circle(c, c, 25.5, "#ffc850", 0.45)
-    ring = STATES[state]
-    s.circle(c, c + dy, 23, s.lin([(0, ring[0]), (100, ring[1])]))
+    dy = button_ring(s, c, state, 23, 25.5, shadow_r=22)
     for i in range(8):
         a = math.radians(i * 45 + 22.5)
         s.circle(c + math.cos(a) * 20, c + dy + math.sin(a) * 20, 1.5, GOLD)
@@ -54,9 +48,7 @@ def menu_dim():
 
 def menu_panel():
     s = SVG(PW, PH)
-    s.rect(8, 12, PW - 12, PH - 14, "#1a0c06", rx=28, op=0.4)
-    s.rect(0, 0, PW - 8, PH - 10, WOOD[2], rx=28)
-    s.rect(3, 3, PW - 14, PH - 16, s.lin([(0, WOOD[0]), (100, WOOD[1])]), rx=25)
+    wood_board(s, PW, PH, 28, WOOD)
     d = ""
     for yy in (0.2, 0.55, 0.88):
         d += f"M34 {PH*yy:.0f}Q{PW*0.4:.0f} {PH*yy-10:.0f} {PW-44:.0f} {PH*yy+5:.0f}"

@@ -94,9 +94,7 @@ def house_dim():
 
 def house_card():
     s = SVG(CW, CH)
-    s.rect(8, 12, CW - 12, CH - 14, "#1a0c06", rx=26, op=0.4)
-    s.rect(0, 0, CW - 8, CH - 10, WOOD[2], rx=26)
-    s.rect(3, 3, CW - 14, CH - 16, s.lin([(0, WOOD[0]), (100, WOOD[1])]), rx=23)
+    wood_board(s, CW, CH, 26, WOOD)
     for cx, cy in ((18, 18), (CW - 26, 18), (18, CH - 28), (CW - 26, CH - 28)):
         s.circle(cx, cy, 5, GOLD, stroke="#7a5a1c", sw=1)
         s.circle(cx - 1.5, cy - 1.5, 1.6, "#fff6c8")
@@ -146,12 +144,7 @@ def close_button(state):
     W = 48
     s = SVG(W, W)
     c = W / 2
-    dy = 1.5 if state == "down" else 0
-    s.circle(c + 1.5, c + 3, 19, "#1a0c06", 0.4)
-    if state == "over":
-        s.circle(c, c, 23, "#ffc850", 0.45)
-    ring = {"up": ("#c98446", "#7a431f"), "over": ("#e0a060", "#8e5436"), "down": ("#a86a36", "#6a3a1a")}[state]
-    s.circle(c, c + dy, 19, s.lin([(0, ring[0]), (100, ring[1])]))
+    dy = button_ring(s, c, state, 19, 23)
     s.circle(c, c + dy, 15, s.rad([(0, "#d8604a"), (100, "#9a2e22")], 45, 40, 60))
     s.circle(c, c + dy, 15, "none", stroke="#5e2e14", sw=1.2)
     d = 6.5

@@ -445,3 +445,22 @@ def icon(s, kind, cx, cy, r):
         s.path(f"M{P(-7,-12)}Q{P(0,-8)} {P(7,-12)}Q{P(4,-4)} {P(0,-1)}Q{P(-4,-4)} {P(-7,-12)}Z", "#e8b050")
         s.path(f"M{P(-9,19)}Q{P(0,8)} {P(9,19)}Z", "#e8b050")
         s.path(f"M{P(0,0)}L{P(0,14)}", stroke="#e8b050", sw=1.2*k)
+
+# The carved wooden ring of a round button in its state (up, over, down): its drop shadow, the
+# gold glow of the over state and the ring itself, `dy` lower when pressed.
+RING_WOOD = {"up": ("#c98446", "#7a431f"), "over": ("#e0a060", "#8e5436"), "down": ("#a86a36", "#6a3a1a")}
+def button_ring(s, c, state, ring_r, glow_r, shadow_r=None):
+    dy = 1.5 if state == "down" else 0
+    s.circle(c + 1.5, c + 3, ring_r if shadow_r is None else shadow_r, "#1a0c06", 0.4)
+    if state == "over":
+        s.circle(c, c, glow_r, "#ffc850", 0.45)
+    ring = RING_WOOD[state]
+    s.circle(c, c + dy, ring_r, s.lin([(0, ring[0]), (100, ring[1])]))
+    return dy
+
+# A wooden board of w x h with its drop shadow and bevelled edge (cards, panels); `wood` is the
+# light, dark and edge colour.
+def wood_board(s, w, h, rx, wood):
+    s.rect(8, 12, w - 12, h - 14, "#1a0c06", rx=rx, op=0.4)
+    s.rect(0, 0, w - 8, h - 10, wood[2], rx=rx)
+    s.rect(3, 3, w - 14, h - 16, s.lin([(0, wood[0]), (100, wood[1])]), rx=rx - 3)
