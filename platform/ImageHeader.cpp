@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/GifCodes.h"
+
 namespace tob {
 
 namespace {
@@ -36,7 +38,7 @@ std::optional<ImageHeader> jpeg(std::string_view b) {
     bool sof = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
     if (sof) {
       if (at + 9 > b.size()) return std::nullopt;
-      return ImageHeader{"jpeg", int(be16(b, at + 7)), int(be16(b, at + 5))};
+      return ImageHeader{"jpeg", int(be16(b, at + 7)), int(be16(b, at + 5)), {}};
     }
     if (length < 2) return std::nullopt;
     at += 2 + length;
@@ -47,14 +49,21 @@ std::optional<ImageHeader> jpeg(std::string_view b) {
 // The decoder makes a picture the size of an image descriptor, which need not agree with the
 // logical screen: the size that counts is the largest of the screen and of every frame. Blocks
 // are walked as the decoder reads them; stray bytes between blocks are skipped, as it does.
+// Each frame's compressed pixels are checked too (GifCodes), and a frame the decoder would skip,
+// reading its pixels as blocks where this walk does not, makes the file damaged.
 ImageHeader gif(std::string_view b) {
+  ImageHeader header{"gif", int(le16(b, 6)), int(le16(b, 8))};
   std::uint32_t w = le16(b, 6), h = le16(b, 8);
   auto colourTable = [](std::uint8_t packed) -> std::size_t {
     return (packed & 0x80) ? 3u * (2u << (packed & 7)) : 0u;
   };
-  // Data sub-blocks: a length byte and that many bytes, up to a length of 0.
-  auto skipBlocks = [&](std::size_t at) {
-    while (at < b.size() && b[at] != 0) at += 1 + std::uint8_t(b[at]);
+  // Data sub-blocks: a length byte and that many bytes, up to a length of 0. `joined`, when
+  // given, gets their bytes.
+  auto skipBlocks = [&](std::size_t at, std::string* joined = nullptr) {
+    while (at < b.size() && b[at] != 0) {
+      if (joined) joined->append(b.substr(std::min(at + 1, b.size()), std::uint8_t(b[at])));
+      at += 1 + std::uint8_t(b[at]);
+    }
     return at + 1;
   };
   std::size_t at = 13 + (b.size() > 10 ? colourTable(std::uint8_t(b[10])) : 0);
@@ -65,15 +74,24 @@ ImageHeader gif(std::string_view b) {
       at = skipBlocks(at + 2);
     } else if (block == ',') {
       if (at + 10 > b.size()) break;
-      w = std::max(w, le16(b, at + 1) + le16(b, at + 5));
-      h = std::max(h, le16(b, at + 3) + le16(b, at + 7));
+      std::uint32_t fw = le16(b, at + 5), fh = le16(b, at + 7);
+      w = std::max(w, le16(b, at + 1) + fw);
+      h = std::max(h, le16(b, at + 3) + fh);
       at += 10 + colourTable(std::uint8_t(b[at + 9]));
-      at = skipBlocks(at + 1);  // past the code size byte
+      if (at >= b.size()) break;
+      std::string pixels;
+      int minBits = std::uint8_t(b[at]);
+      at = skipBlocks(at + 1, &pixels);
+      if (header.damage.empty() && (fw == 0 || fh == 0)) header.damage = "a frame of no pixels";
+      if (header.damage.empty() && !GifCodes::sound(minBits, pixels))
+        header.damage = "a frame whose compressed pixels name codes not made yet";
     } else {
       ++at;
     }
   }
-  return ImageHeader{"gif", int(w), int(h)};
+  header.width = int(w);
+  header.height = int(h);
+  return header;
 }
 }  // namespace
 
@@ -87,10 +105,10 @@ std::optional<ImageHeader> ImageHeader::read(std::string_view b) {
   if (b.size() >= 4 && std::uint8_t(b[0]) == 0xff && std::uint8_t(b[1]) == 0xd8) return jpeg(b);
   if (b.size() >= 26 && b.substr(0, 2) == "BM") {
     // The oldest header keeps the size in two 16-bit fields.
-    if (le32(b, 14) == 12) return ImageHeader{"bmp", int(le16(b, 18)), int(le16(b, 20))};
+    if (le32(b, 14) == 12) return ImageHeader{"bmp", int(le16(b, 18)), int(le16(b, 20)), {}};
     std::int32_t w = le32(b, 18), h = le32(b, 22);
     if (w == INT32_MIN || h == INT32_MIN) return std::nullopt;
-    return ImageHeader{"bmp", std::abs(w), std::abs(h)};
+    return ImageHeader{"bmp", std::abs(w), std::abs(h), {}};
   }
   return std::nullopt;
 }

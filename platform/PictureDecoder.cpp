@@ -21,8 +21,19 @@ SurfacePtr PictureDecoder::decode(std::string_view bytes, std::string& error) {
             " pixels is past the limit of " + std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide);
     return nullptr;
   }
+  if (!header->damage.empty()) {
+    error = "damaged " + header->format + " picture: " + header->damage;
+    return nullptr;
+  }
+  // The decoder of the format the header names, never one guessed from the bytes: a file that
+  // claims to be a JPEG and holds "<svg" must not reach the vector decoder.
+  SDL_Surface* (*load)(SDL_RWops*) = header->format == "png"    ? IMG_LoadPNG_RW
+                                     : header->format == "jpeg" ? IMG_LoadJPG_RW
+                                     : header->format == "gif"  ? IMG_LoadGIF_RW
+                                                                : IMG_LoadBMP_RW;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SurfacePtr s(rw ? IMG_Load_RW(rw, 1) : nullptr);
+  SurfacePtr s(rw ? load(rw) : nullptr);
+  if (rw) SDL_RWclose(rw);
   if (!s) {
     error = std::string("cannot decode the ") + header->format + " picture (" + IMG_GetError() + ")";
     return nullptr;
