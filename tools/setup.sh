@@ -17,6 +17,7 @@ TOB_TEST_PACKAGES=(
   clang libclang-rt-14-dev  # the fuzz targets (fuzz/): clang with its libFuzzer runtime
   dpkg-dev lintian appstream fonts-comfortaa  # the Debian package: built, checked, and its game run
   xvfb x11-utils  # the window on a real X display (tests/desktop/window.sh)
+  python3  # the art generators (tools/artgen) and the check that they write the committed files
 )
 
 # Prints the packages of the list given (TOB_PACKAGES when none) that are not installed.
