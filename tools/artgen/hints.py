@@ -6,15 +6,14 @@ Writes assets/art/hint_*.svg and assets/library/hints.json. Run: python3 tools/a
 import os, sys, json
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from svglib import *
-from jsonfmt import dump
+from kit import *
+from kit.jsonfmt import dump
+from kit.library import three_states
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 OUT = os.path.join(ROOT, "art") + "/"
 
-INK = "#5a2e14"
-WOOD = ("#c98446", "#8a4a24", "#5e2e14")
-GOLD = "#e8c25a"
+from kit.materials import INK, WOOD, GOLD  # noqa: E402
 
 # The hint button: top right of the place, clear of the bag column (x from 706) and the banner.
 BTN = 52
@@ -61,15 +60,6 @@ def hint_shade():
     # darker towards the edges, so the card stands in a pool of light
     s.rect(0, 0, 820, 500, s.rad([(0, "#2a1a24", 0.45), (70, "#140c18", 0.62), (100, "#0c060e", 0.75)], 44, 50, 70))
     return s.save(OUT + "hint_shade.svg")
-
-def zigzag(s, x0, x1, y, step=14, col="#c8483a", sw=1.8):
-    d = ""
-    n = int((x1 - x0) / step)
-    x0 = x0 + ((x1 - x0) - n * step) / 2
-    for i in range(n):
-        xx = x0 + i * step
-        d += f"M{xx:.0f} {y+3:.0f}L{xx+step/2:.0f} {y-3:.0f}L{xx+step:.0f} {y+3:.0f}"
-    s.path(d, stroke=col, sw=sw)
 
 def hint_board():
     s = SVG(CW, CH)
@@ -122,11 +112,6 @@ def build_art():
     hint_board(); A("hint_board", CW, CH)
     for lit in (False, True):
         step_mark(lit); A(f"hint_mark_{'lit' if lit else 'dark'}", 34, 34, 17, 17)
-
-def three_states(prefix, scale_over=1.04, scale_down=0.96):
-    return [{"art": f"{prefix}_up", "from": 1, "to": 1},
-            {"art": f"{prefix}_over", "from": 2, "to": 2, "scale": scale_over},
-            {"art": f"{prefix}_down", "from": 3, "to": 3, "scale": scale_down}]
 
 def text(name, size, x, y, color=INK, align="left", width=0):
     t = {"name": name, "text": "", "size": size, "color": color, "align": align, "x": x, "y": y}

@@ -1,5 +1,5 @@
 import math
-from strings import tr, words
+from kit.strings import tr, words
 
 def anim(base, keys):
     """base: placement dict (initial state); keys: [(frame, {props}, ease)] -> fills every key with every animated prop"""

@@ -15,7 +15,7 @@ import items_pics2  # noqa: E402
 import items_pics3  # noqa: E402
 import items_ui as ui  # noqa: E402
 from items_base import Canvas  # noqa: E402
-from jsonfmt import dump  # noqa: E402
+from kit.jsonfmt import dump  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(HERE))
 ART = os.path.join(ROOT, "assets", "art")

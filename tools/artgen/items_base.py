@@ -8,9 +8,10 @@ import math
 import sys
 
 sys.path.insert(0, __import__("os").path.dirname(__import__("os").path.abspath(__file__)))
-from svglib import SVG, f, smooth, tapered, qb  # noqa: E402,F401  (re-exported to the item modules)
+from kit import SVG, f, smooth, tapered, qb  # noqa: E402,F401  (re-exported to the item modules)
+from kit.paths import rrect_d as rrect  # noqa: E402,F401
 
-INK = "#4a2410"       # outline of every item shape
+from kit.materials import INK_DEEP as INK  # noqa: E402
 GLOW = "#fff4dc"      # outer soft glow
 RIM = "#2a140a"       # dark soft rim just outside the shapes
 
@@ -102,13 +103,6 @@ def circ(cx, cy, r):
 def ell(cx, cy, rx, ry):
     return (f"M{f(cx - rx)} {f(cy)}A{f(rx)} {f(ry)} 0 1 0 {f(cx + rx)} {f(cy)}"
             f"A{f(rx)} {f(ry)} 0 1 0 {f(cx - rx)} {f(cy)}Z")
-
-
-def rrect(x, y, w, h, r):
-    r = min(r, w / 2, h / 2)
-    return (f"M{f(x + r)} {f(y)}H{f(x + w - r)}Q{f(x + w)} {f(y)} {f(x + w)} {f(y + r)}"
-            f"V{f(y + h - r)}Q{f(x + w)} {f(y + h)} {f(x + w - r)} {f(y + h)}"
-            f"H{f(x + r)}Q{f(x)} {f(y + h)} {f(x)} {f(y + h - r)}V{f(y + r)}Q{f(x)} {f(y)} {f(x + r)} {f(y)}Z")
 
 
 def star_pts(cx, cy, ro, ri, n=5, a0=-90):

@@ -7,7 +7,7 @@ from items_base import Canvas, INK, P, ell, rrect, lin, f
 WOOD_D = "#5e2e14"
 WOOD = ("#d08a4a", "#a8642e", "#7a431f")
 ROPE = ("#e8cf94", "#b08a50", "#8a6a3a")
-GOLD = "#e8c25a"
+from kit.materials import GOLD  # noqa: E402
 
 # the column in its own art units: x 0..100 is panel x -6..94, y 0..480 is panel y -100..380
 WIN_TOP, WIN_BOT = 100, 380

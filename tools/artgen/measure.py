@@ -1,5 +1,5 @@
 import sys, traceback; sys.path.insert(0, __import__("os").path.dirname(__import__("os").path.abspath(__file__)))
-from svglib import SVG
+from kit import SVG
 import importlib
 orig = SVG.add
 sizes = {}

@@ -6,15 +6,14 @@ Writes assets/art/menu_*.svg and assets/library/menu.json. Run: python3 tools/ar
 import os, sys, json
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from svglib import *
-from jsonfmt import dump
+from kit import *
+from kit.jsonfmt import dump
+from kit.library import three_states
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 OUT = os.path.join(ROOT, "art") + "/"
 
-WOOD = ("#c98446", "#8a4a24", "#5e2e14")
-GOLD = "#e8c25a"
-INK = "#5a2e14"
+from kit.materials import WOOD, GOLD, INK  # noqa: E402
 
 art = {}
 def A(name, w, h, ox=0, oy=0):
@@ -90,11 +89,6 @@ def build_art():
         menu_plank(st); A(f"menu_plank_{st}", BW + 12, BH + 12, (BW + 12) // 2, (BH + 12) // 2)
     menu_dim(); A("menu_dim", 800, 480)
     menu_panel(); A("menu_panel", PW, PH, PW // 2, PH // 2)
-
-def three_states(prefix, scale_over=1.04, scale_down=0.97):
-    return [{"art": f"{prefix}_up", "from": 1, "to": 1},
-            {"art": f"{prefix}_over", "from": 2, "to": 2, "scale": scale_over},
-            {"art": f"{prefix}_down", "from": 3, "to": 3, "scale": scale_down}]
 
 # The rows of the menu, top to bottom: instance names. `hintbtn` shows only where a hint card
 # exists; the others always.

@@ -1,13 +1,13 @@
 # instruction overlay and the instructions board captions
 # the card tells what the board behind it does not: how to read the bag's eyes and the locks' signs
-from strings import tr, words
+from kit.strings import tr, words
 # One rule a row, each wrapped in its own box beside its icon and centred on it.
 LINES = [tr("rules.tap"), tr("rules.drag"), tr("rules.eye"), tr("rules.lock"), tr("rules.fast")]
 RULE_X, RULE_W, RULE_H = -200, 440, 40   # the rules' box, left edge relative to the card centre
 ROW0, ROWSTEP = -112, 48     # row centres relative to the card centre
 BTN_Y = 146                 # "Got it" button, relative to the card centre
 CX, CY = 400, 240           # card centre on the stage
-INK = "#5a2e14"
+from kit.materials import INK  # noqa: E402
 
 def card_symbol(label):
     items = []

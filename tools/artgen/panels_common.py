@@ -7,24 +7,18 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svglib import SVG, f, smooth, qb, tapered  # noqa: E402,F401
-import jsonfmt  # noqa: E402
-from strings import tr, words  # noqa: E402,F401
+from kit import SVG, f, smooth, qb, tapered  # noqa: E402,F401
+from kit.paths import rrect_d, circ_d  # noqa: E402,F401
+from kit import jsonfmt  # noqa: E402
+from kit.strings import tr, words  # noqa: E402,F401
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 ART = os.path.join(ROOT, "assets", "art")
 LIBFILE = os.path.join(ROOT, "assets", "library", "panels.json")
 
-INK = "#5a2e14"
-DARK = "#3a1e0e"
-WOOD = ("#c98446", "#8a4a24", "#5e2e14")
-DARKWOOD = ("#8a5028", "#5a3018", "#3a1e0e")
-GOLD = ("#ffe08a", "#e8b24a", "#9a6418")
+from kit.materials import INK, DARK, WOOD, DARKWOOD, GOLD_RAMP as GOLD, TEAL, RED, INK_DEEP as FONT_SHADOW  # noqa: E402
 PAPER = ("#fff6dc", "#ecd29a")
-TEAL = "#2f8f8a"
-RED = "#c2553a"
-FONT_SHADOW = "#4a2410"
 
 
 class Library:
@@ -93,17 +87,6 @@ def text(t, size, y, color="#5a2e14", shadow=None, x=0, frm=None, to=None, dx=0,
 
 
 # ---------------------------------------------------------------- drawing helpers
-def rrect_d(x, y, w, h, r):
-    r = min(r, w / 2, h / 2)
-    return (f"M{f(x + r)} {f(y)}H{f(x + w - r)}Q{f(x + w)} {f(y)} {f(x + w)} {f(y + r)}V{f(y + h - r)}"
-            f"Q{f(x + w)} {f(y + h)} {f(x + w - r)} {f(y + h)}H{f(x + r)}Q{f(x)} {f(y + h)} {f(x)} {f(y + h - r)}"
-            f"V{f(y + r)}Q{f(x)} {f(y)} {f(x + r)} {f(y)}Z")
-
-
-def circ_d(x, y, r):
-    return f"M{f(x - r)} {f(y)}a{f(r)} {f(r)} 0 1 0 {f(2 * r)} 0a{f(r)} {f(r)} 0 1 0 {f(-2 * r)} 0Z"
-
-
 def rivet(s, x, y, r=4.0):
     """a domed bronze rivet with its shadow and glint"""
     s.circle(x + r * 0.25, y + r * 0.35, r, DARK, 0.45)

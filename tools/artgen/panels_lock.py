@@ -4,7 +4,7 @@ import math
 
 from panels_common import (SVG, f, smooth, INK, DARK, WOOD, DARKWOOD, GOLD, TEAL, RED, place, text,
                            rrect_d, circ_d, rivet, rivet_row, glow, sparkle, grain, zigzag_band)
-import svglib
+import kit
 
 # The board's centre on the stage (the middle of the scene area x 0..690).
 BX, BY = 345, 240
@@ -158,7 +158,7 @@ def board(s):
             studs.append((x, ly + 1 - 26 * (1 - (x / 110) ** 2) * 0.62))
     s.path("".join(circ_d(x, y, 2.6) for x, y in studs), GOLD[1], stroke=DARK, sw=0.8)
     s.ellipse(0, y0 + 2, 30, 8, DARK, 0.35)
-    svglib.mask(s, 0, y0 - 10, 44, wood=("#d89a5a", "#8a4a24"), accent=TEAL, accent2=GOLD[1])
+    kit.mask(s, 0, y0 - 10, 44, wood=("#d89a5a", "#8a4a24"), accent=TEAL, accent2=GOLD[1])
 
 
 def well(lit):

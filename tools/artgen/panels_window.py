@@ -7,8 +7,8 @@ import re
 from panels_common import (SVG, f, smooth, INK, DARK, DARKWOOD, GOLD, TEAL, RED, PAPER, place, text,
                            rrect_d, circ_d, rivet_row, glow, sparkle, grain, zigzag_band, wobble)
 import panels_lock
-from strings import tr
-import svglib
+from kit.strings import tr
+import kit
 from items_pics1 import _torn  # the tear lines of the paper items: the board's pieces match them
 
 FRAMES = 13
@@ -329,14 +329,14 @@ def credits_art(s):
         d += f"M{f(math.cos(a) * 70)} {f(-110 + math.sin(a) * 40)}L{f(math.cos(a) * 150)} {f(-110 + math.sin(a) * 80)}"
     s.path(d, stroke="#f0b850", sw=4, extra=' stroke-opacity="0.45"')
     for sx in (-1, 1):
-        svglib.leaf(s, sx * 300, -190, 100, 90 + sx * 58, wid=0.26, slits=5, droop=-0.12 * sx)
-        svglib.leaf(s, sx * 300, -190, 74, 90 + sx * 28, col=("#3a7a3e", "#6fb85a"), wid=0.26, slits=4, droop=0.1 * sx)
+        kit.leaf(s, sx * 300, -190, 100, 90 + sx * 58, wid=0.26, slits=5, droop=-0.12 * sx)
+        kit.leaf(s, sx * 300, -190, 74, 90 + sx * 28, col=("#3a7a3e", "#6fb85a"), wid=0.26, slits=4, droop=0.1 * sx)
     zigzag_band(s, -150, 150, -52, 10, (TEAL, GOLD[1]), step=14)
     s.path("M-150 -41H150", stroke="#7a2a18", sw=2)
-    svglib.drum(s, -238, 178, 62, 78)
-    svglib.drum(s, -186, 180, 40, 50, body=("#2f8f8a", "#1f5a56"))
-    svglib.drum(s, 238, 178, 62, 78, body=("#d89a3a", "#8a5a1a"))
-    svglib.drum(s, 186, 180, 40, 50)
+    kit.drum(s, -238, 178, 62, 78)
+    kit.drum(s, -186, 180, 40, 50, body=("#2f8f8a", "#1f5a56"))
+    kit.drum(s, 238, 178, 62, 78, body=("#d89a3a", "#8a5a1a"))
+    kit.drum(s, 186, 180, 40, 50)
     s.path(wobble([(-110, 150), (-55, 160), (0, 154), (55, 160), (110, 150)], 1.5, 5), stroke="#b8894a", sw=2,
            extra=' stroke-opacity="0.7"')
 

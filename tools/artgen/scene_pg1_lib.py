@@ -7,8 +7,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svglib import SVG, f, smooth, ridge, dots_d  # noqa: E402,F401
-import jsonfmt  # noqa: E402
+from kit import SVG, f, smooth, ridge, dots_d  # noqa: E402,F401
+from kit import jsonfmt  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -16,8 +16,7 @@ ART = os.path.join(ROOT, "assets", "art")
 LIBFILE = os.path.join(ROOT, "assets", "library", "scene_pg1.json")
 FRAMES = os.path.join(HERE, "frames")
 
-INK = "#5a2e14"
-WOOD = ("#c98446", "#8a4a24", "#5e2e14")
+from kit.materials import INK, WOOD  # noqa: E402
 STONE = ("#d6c7a8", "#a8967a", "#7d6c56")
 
 

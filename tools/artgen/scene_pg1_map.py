@@ -3,9 +3,9 @@ import math
 import random
 
 from scene_pg1_lib import f, smooth, ell_d, star_d, drum_icon, place
-from strings import tr, longest
+from kit.strings import tr, longest
 
-INK = "#5a2e14"
+from kit.materials import INK  # noqa: E402
 PAPER = ("#f8e8c4", "#e8cc98", "#c89a5c")
 
 # the places on the map: picture centre, and the label under it

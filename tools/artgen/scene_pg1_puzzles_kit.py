@@ -4,18 +4,12 @@ triggers, hotspots and panels."""
 import math
 
 from scene_pg1_lib import f, pts_d, dots_d, place, key, INK
-from strings import tr, words
+from kit.strings import tr, words
+from kit.paths import rrect_d  # noqa: F401
 
-BRONZE = ("#f6d27a", "#c08a3a", "#7a5220")
+from kit.materials import BRONZE  # noqa: E402
 CREAM = "#fff3d6"
 PANEL_C = (345, 250)      # the middle of the scene area, where the close-up boards stand
-
-
-def rrect_d(x, y, w, h, r):
-    r = min(r, w / 2, h / 2)
-    return (f"M{f(x + r)} {f(y)}H{f(x + w - r)}Q{f(x + w)} {f(y)} {f(x + w)} {f(y + r)}V{f(y + h - r)}"
-            f"Q{f(x + w)} {f(y + h)} {f(x + w - r)} {f(y + h)}H{f(x + r)}Q{f(x)} {f(y + h)} {f(x)} {f(y + h - r)}"
-            f"V{f(y + r)}Q{f(x)} {f(y)} {f(x + r)} {f(y)}Z")
 
 
 def text(t, x, y, size, color, frm=None, to=None, alpha=None, keys=None, align="center", box=None):

@@ -10,7 +10,7 @@ import scene_pg1_square as sq
 import scene_pg1_targets as targets
 from scene_pg1_puzzles_kit import (BRONZE, CREAM, reveal_glow, rrect_d, painted, rivets, glow, sparkles, clip,
                                    hotspot, trigger, swap_panel, dial_panel, board_frame, groove, tile_piece, bevel)
-import svglib
+import kit
 
 # ---------------------------------------------------------------- the lanterns (t54, t55)
 
@@ -215,14 +215,14 @@ def sign_picture(s):
     s.circle(sx, sy, 36, s.rad([(0, "#fffbe0"), (60, "#ffe070"), (100, "#f0a830")]), stroke="#e8902a", sw=2.5)
     s.path(f"M{sx - 14} {sy - 4}q4 -5 8 0M{sx + 6} {sy - 4}q4 -5 8 0M{sx - 12} {sy + 12}q12 10 24 0", stroke="#c86a1c", sw=3)
     # far hills across the whole picture
-    s.path(svglib.ridge(0, W, 84, [(40, 70), (110, 80), (170, 66), (250, 78), (320, 62), (390, 76), (450, 66)], H), "#6aa878")
-    s.path(svglib.ridge(0, W, 96, [(60, 88), (150, 94), (230, 86), (300, 96), (380, 88), (440, 94)], H), "#4c8f56")
+    s.path(kit.ridge(0, W, 84, [(40, 70), (110, 80), (170, 66), (250, 78), (320, 62), (390, 76), (450, 66)], H), "#6aa878")
+    s.path(kit.ridge(0, W, 96, [(60, 88), (150, 94), (230, 86), (300, 96), (380, 88), (440, 94)], H), "#4c8f56")
     # the river winding from the bottom left to the right
     river = "M-10 116C40 100 90 112 140 104C200 94 240 108 290 102C340 96 380 104 474 96"
     s.path(river + "V116H-10Z", "#3f8fb0")
     s.path("M20 110Q60 104 100 108M170 103Q210 99 250 104M320 101Q360 97 400 101", stroke="#bfe6f0", sw=2.5)
     # tile 1: a palm; tile 4: a hut; birds over tile 3
-    svglib.palm(s, 52, 104, 74, 10, trunk=("#7a5030", "#b07a48"), leaf=("#2f7a3e", "#5fae4e"), size=0.9, seed=3)
+    kit.palm(s, 52, 104, 74, 10, trunk=("#7a5030", "#b07a48"), leaf=("#2f7a3e", "#5fae4e"), size=0.9, seed=3)
     hx, hy = 4 * SIGN_TILE - 56, 98
     s.rect(hx - 26, hy - 26, 52, 28, "#d89858", stroke="#6e3a1c", sw=2)
     s.path(f"M{hx - 36} {hy - 22}L{hx} {hy - 58}L{hx + 36} {hy - 22}Z", s.lin([(0, "#f2c270"), (100, "#a86a34")]), stroke="#7a431f", sw=2)
@@ -230,7 +230,7 @@ def sign_picture(s):
     s.path(f"M{hx - 22} {hy - 30}L{hx - 14} {hy - 48}M{hx + 22} {hy - 30}L{hx + 14} {hy - 48}", stroke="#9a5a2c", sw=2)
     s.path("M290 30q6 -6 12 0q6 -6 12 0M318 46q5 -5 10 0q5 -5 10 0", stroke="#3a2a2a", sw=2.4)
     # a painted drum in tile 2, by the river
-    svglib.drum(s, 150, 100, 26, 26, shadow=False)
+    kit.drum(s, 150, 100, 26, 26, shadow=False)
 
 
 def sign_board(s):

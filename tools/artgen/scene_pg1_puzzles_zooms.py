@@ -8,7 +8,7 @@ import math
 
 from scene_pg1_lib import f, pts_d, dots_d, place, key, pot, shadow, zigzag, plank_lines, carve_dots
 import scene_pg1_zooms as zooms
-from strings import tr
+from kit.strings import tr
 from scene_pg1_puzzles_kit import (BRONZE, reveal_glow, rrect_d, painted, rivets, glow, sparkles, sym, clip,
                                    hotspot, swap_panel, dial_panel, board_frame, groove, tile_piece, bevel, mk)
 

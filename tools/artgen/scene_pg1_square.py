@@ -4,7 +4,7 @@ import random
 
 from scene_pg1_lib import (f, ell_d, ridge, dots_d, blob, shadow, wood_grad, flower, grass, pot, drum_icon,
                            plank_lines, carve_dots, zigzag, INK)
-import svglib
+import kit
 
 # ---- where things stand (stage coordinates) ----
 GROUND = 312            # foot of the wall
@@ -42,7 +42,7 @@ def far_jungle(s):
     s.path(ridge(0, 800, 190, [(90, 160), (240, 178), (380, 150), (520, 170), (660, 148), (780, 166)], 480),
            s.lin([(0, "#8cc29c"), (100, "#6aa482")]))
     for px, h, lean in ((250, 80, 8), (430, 92, -8), (560, 74, 6), (760, 96, -6), (690, 70, 10)):
-        svglib.palm(s, px, 190, h, lean, flat="#5a9676", fronds=6, seed=px)
+        kit.palm(s, px, 190, h, lean, flat="#5a9676", fronds=6, seed=px)
     # tree crowns behind the wall
     rnd = random.Random(12)
     cols = ("#3f7f4e", "#4c8f56", "#356e44")
@@ -55,8 +55,8 @@ def far_jungle(s):
         x = 180 + i * 44 + rnd.uniform(-8, 8)
         y = WALL_TOP + 8 + rnd.uniform(-6, 6)
         s.path(ell_d(x, y, 26, 18), "#5aa05a")
-    svglib.palm(s, 520, WALL_TOP + 20, 150, -14, trunk=("#7a5030", "#b07a48"), leaf=("#2f7a3e", "#5fae4e"), size=0.9, seed=5)
-    svglib.palm(s, 250, WALL_TOP + 14, 120, 12, trunk=("#7a5030", "#b07a48"), leaf=("#2f7a3e", "#5fae4e"), size=0.8, seed=9)
+    kit.palm(s, 520, WALL_TOP + 20, 150, -14, trunk=("#7a5030", "#b07a48"), leaf=("#2f7a3e", "#5fae4e"), size=0.9, seed=5)
+    kit.palm(s, 250, WALL_TOP + 14, 120, 12, trunk=("#7a5030", "#b07a48"), leaf=("#2f7a3e", "#5fae4e"), size=0.8, seed=9)
 
 
 # ---------------------------------------------------------------- the wall
@@ -173,7 +173,7 @@ def wall(s):
     zigzag(s, lx + 12, lx + lw - 12, ly + 15, 4, 9, "#f0c070", 1.6)
     for xx in (lx + 8, lx + lw - 8):
         s.circle(xx, ly + 13, 4, "#e8c25a", stroke="#7a4a1c", sw=1)
-    svglib.mask(s, lx + lw / 2, ly + 6, 20, wood=("#d99a58", "#8a4a24"))
+    kit.mask(s, lx + lw / 2, ly + 6, 20, wood=("#d99a58", "#8a4a24"))
     # moss and vines (kept off the pocket, which is redrawn over the slab)
     for (vx, vl) in ((178, 64), (612, 86), (680, 60)):
         d = f"M{vx} {WALL_TOP - 6}C{vx + 6} {WALL_TOP + vl * 0.3} {vx - 8} {WALL_TOP + vl * 0.6} {vx + 2} {WALL_TOP + vl}"
@@ -182,7 +182,7 @@ def wall(s):
             t = i / 6
             yy = WALL_TOP - 6 + vl * t
             xx = vx + math.sin(t * 6) * 5
-            svglib.leaf(s, xx, yy, 10, 30 + (i % 2) * 120, col=("#3f8a44", "#6ab85a"), vein="#2f6a34", wid=0.35, slits=0)
+            kit.leaf(s, xx, yy, 10, 30 + (i % 2) * 120, col=("#3f8a44", "#6ab85a"), vein="#2f6a34", wid=0.35, slits=0)
     for (mx, my, mw) in ((180, GROUND - 6, 60), (300, GROUND - 4, 30), (600, GROUND - 6, 70), (470, WALL_TOP - 2, 40), (380, WALL_TOP - 4, 34)):
         s.path(blob(mx, my, mw / 2, 6, seed=mx, n=7), "#6a9a4a", 0.7)
 
@@ -456,15 +456,15 @@ def ground(s):
 
 
 def greenery(s):
-    svglib.bush(s, 192, GROUND + 4, 66, cols=("#3f7a44", "#62a25a"), seed=4, n=5)
-    svglib.bush(s, 676, GROUND + 6, 60, cols=("#3f7a44", "#62a25a"), seed=6, n=5)
+    kit.bush(s, 192, GROUND + 4, 66, cols=("#3f7a44", "#62a25a"), seed=4, n=5)
+    kit.bush(s, 676, GROUND + 6, 60, cols=("#3f7a44", "#62a25a"), seed=6, n=5)
     for gx, gy in ((150, 330), (420, 326), (560, 330), (30, 470), (290, 474), (420, 474), (575, 476)):
         grass(s, gx, gy, 22, 14, "#5a9a44", seed=gx)
     for fx, fy, c in ((178, 300, "#e8483a"), (204, 296, "#f2a0c0"), (668, 298, "#e8483a"), (690, 304, "#ffd84a")):
         flower(s, fx, fy, 7, c)
     # foreground leaves in the corners (bottom right stays clear for the chest)
-    svglib.leaf(s, -14, 486, 120, -40, col=("#2f6b3a", "#58a050"), vein="#1f4f2c")
-    svglib.leaf(s, -10, 440, 90, -5, col=("#2f6b3a", "#58a050"), vein="#1f4f2c")
+    kit.leaf(s, -14, 486, 120, -40, col=("#2f6b3a", "#58a050"), vein="#1f4f2c")
+    kit.leaf(s, -10, 440, 90, -5, col=("#2f6b3a", "#58a050"), vein="#1f4f2c")
 
 
 def background(s):

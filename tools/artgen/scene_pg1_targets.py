@@ -5,7 +5,7 @@ import math
 
 from scene_pg1_lib import f, pts_d, stone, shadow, wood_grad, star_d, zigzag, place, key, STONE
 import scene_pg1_square as sq
-import svglib
+import kit
 
 
 # ---------------------------------------------------------------- shared bits
@@ -446,7 +446,7 @@ def rack(s):
     # strings of drying leaves on the lower rail
     for i in range(5):
         x = -RP + 14 + i * 23
-        svglib.leaf(s, x, -26, 14, 100 + (i % 2) * 20, col=("#6a8a3a", "#9ab85a"), vein="#4a6a2a", wid=0.3, slits=0)
+        kit.leaf(s, x, -26, 14, 100 + (i % 2) * 20, col=("#6a8a3a", "#9ab85a"), vein="#4a6a2a", wid=0.3, slits=0)
 
 
 def rack_marks(s):

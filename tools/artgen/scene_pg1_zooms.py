@@ -6,7 +6,7 @@ import random
 from scene_pg1_lib import (f, ell_d, dots_d, blob, wood_grad, flower, grass, pot, drum_icon, plank_lines,
                            carve_dots, zigzag, place)
 import scene_pg1_square as sq
-import svglib
+import kit
 
 BACK = dict(symbol="NavDown", name="downbtn", x=350, y=445)
 
@@ -37,7 +37,7 @@ def wall_top(s, y, seed=3):
     """jungle crowns and palms behind the wall, and the wall's capstones at height y"""
     rnd = random.Random(seed)
     for px, h, lean in ((120, 130, 10), (520, 150, -12), (690, 110, 8)):
-        svglib.palm(s, px, y + 10, h, lean, flat="#5a9676", fronds=6, seed=px + seed)
+        kit.palm(s, px, y + 10, h, lean, flat="#5a9676", fronds=6, seed=px + seed)
     cols = {"#3f7f4e": "", "#4c8f56": "", "#356e44": ""}
     keys = list(cols)
     for i in range(12):
@@ -65,7 +65,7 @@ def floor(s, top, cols=("#e2bf88", "#c8965c")):
 
 
 def fern(s, x, y, ln, ang, col=("#3f7a44", "#62a25a")):
-    svglib.leaf(s, x, y, ln, ang, col=col, vein="#2a5a30", wid=0.22, slits=6)
+    kit.leaf(s, x, y, ln, ang, col=col, vein="#2a5a30", wid=0.22, slits=6)
 
 
 # ---------------------------------------------------------------- zoom1: the old well

@@ -2,7 +2,7 @@
 import math
 import random
 
-from scene_pg234_kit import (SVG, f, smooth, dots_d, palm, leaf, bush, drum, glow, shade, plank_wall, plank_floor,
+from scene_pg234_kit import (SVG, f, smooth, ridge, dots_d, palm, leaf, bush, drum, glow, shade, plank_wall, plank_floor,
                              thatch_ceiling, beam, post, rope_bind, hook, peg, jar, bowl, rope_coil, mallet, chisel,
                              basket, drum_shell, hide, beetle, rrect_d, ring, art, sym, K, INK)
 
@@ -24,17 +24,12 @@ def window_view(s, x0, y0, x1, y1):
     w, h = x1 - x0, y1 - y0
     s.rect(x0, y0, w, h, s.lin([(0, "#8fd0e0"), (55, "#cfeccc"), (100, "#f6e0a8")]))
     glow(s, x0 + w * 0.7, y0 + h * 0.3, w * 0.6, "#fff6d0", 0.8)
-    s.path(ridge_d(x0, x1, y0 + h * 0.62, [(x0 + w * 0.3, y0 + h * 0.5), (x0 + w * 0.7, y0 + h * 0.58)], y1), "#8fbf8a")
+    s.path(ridge(x0, x1, y0 + h * 0.62, [(x0 + w * 0.3, y0 + h * 0.5), (x0 + w * 0.7, y0 + h * 0.58)], y1), "#8fbf8a")
     palm(s, x0 + w * 0.28, y1 - h * 0.12, h * 0.62, 12, flat="#5f9a6a", fronds=6, seed=4)
     palm(s, x0 + w * 0.82, y1 - h * 0.08, h * 0.5, -10, flat="#6aa672", fronds=6, seed=8)
-    s.path(ridge_d(x0, x1, y1 - h * 0.18, [(x0 + w * 0.4, y1 - h * 0.26), (x0 + w * 0.8, y1 - h * 0.2)], y1), "#4f8a50")
+    s.path(ridge(x0, x1, y1 - h * 0.18, [(x0 + w * 0.4, y1 - h * 0.26), (x0 + w * 0.8, y1 - h * 0.2)], y1), "#4f8a50")
     leaf(s, x0 - 6, y0 + 8, w * 0.45, 25, col=("#2c6b3a", "#4f9a48"), wid=0.24, slits=3)
     leaf(s, x1 + 4, y1 - 10, w * 0.5, 200, col=("#2f7040", "#5aa450"), wid=0.22, slits=3)
-
-
-def ridge_d(x0, x1, ybase, pts, bottom):
-    d = smooth([(x0, ybase)] + pts + [(x1, ybase)])
-    return d + f"L{f(x1)} {f(bottom)}L{f(x0)} {f(bottom)}Z"
 
 
 def shelf_small(s):

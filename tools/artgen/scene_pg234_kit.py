@@ -11,12 +11,13 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svglib import SVG, f, smooth, tapered, qb, ridge, dots_d, palm, leaf, bush, drum, mask, torch  # noqa: E402,F401
-from svglib import stars as stars_sky  # noqa: E402,F401
+from kit import SVG, f, smooth, tapered, qb, ridge, dots_d, palm, leaf, bush, drum, mask, torch  # noqa: E402,F401
+from kit import stars as stars_sky  # noqa: E402,F401
+from kit.paths import rrect_d  # noqa: E402,F401
 
 ROOT = __import__("os").path.normpath(__import__("os").path.join(__import__("os").path.dirname(__import__("os").path.abspath(__file__)), "..", ".."))
 ART_DIR = os.path.join(ROOT, "assets", "art")
-INK = "#4a2410"
+from kit.materials import INK_DEEP as INK  # noqa: E402
 
 
 class Lib:
@@ -254,7 +255,7 @@ def stone_wall(s, x0, y0, x1, y1, bw=64, bh=34, cols=("#b9a588", "#9c8a70", "#7d
             if b - a > 6:
                 h = min(bh, y1 - yy) - 3
                 c = rnd.choice((0, 1, 1, 2))
-                d[c] += _rrect(a, yy + 1.5, b - a, h, 5)
+                d[c] += rrect_d(a, yy + 1.5, b - a, h, 5)
                 if rnd.random() < 0.6:
                     hi += f"M{f(a + 4)} {f(yy + 4)}H{f(a + (b - a) * rnd.uniform(0.3, 0.7))}"
             xx += w
@@ -262,17 +263,6 @@ def stone_wall(s, x0, y0, x1, y1, bw=64, bh=34, cols=("#b9a588", "#9c8a70", "#7d
         if dd:
             s.path(dd, cols[c])
     s.path(hi, stroke="#ffffff", sw=1.5, extra=' stroke-opacity="0.18"')
-
-
-def _rrect(x, y, w, h, r):
-    r = min(r, w / 2, h / 2)
-    return (f"M{f(x + r)} {f(y)}H{f(x + w - r)}Q{f(x + w)} {f(y)} {f(x + w)} {f(y + r)}V{f(y + h - r)}"
-            f"Q{f(x + w)} {f(y + h)} {f(x + w - r)} {f(y + h)}H{f(x + r)}Q{f(x)} {f(y + h)} {f(x)} {f(y + h - r)}"
-            f"V{f(y + r)}Q{f(x)} {f(y)} {f(x + r)} {f(y)}Z")
-
-
-def rrect_d(x, y, w, h, r):
-    return _rrect(x, y, w, h, r)
 
 
 def plank_floor(s, y0, y1, vx=400, vy=-300, x0=-200, x1=1000, n=16, cols=("#9a5e32", "#7e4826", "#5e3218"), seed=9):

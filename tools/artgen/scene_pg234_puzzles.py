@@ -8,7 +8,7 @@ import math
 
 from scene_pg234_kit import SVG, f, dots_d, rrect_d, art, sym, K, INK
 
-BRONZE = ("#f6d27a", "#c08a3a", "#7a5220")
+from kit.materials import BRONZE  # noqa: E402
 WOOD = ("#d8955a", "#a8683a", "#7a4424", "#5e3218", "#3a1e0e")
 CREAM = "#fff0c8"
 PANEL_C = (345, 252)            # the middle of the scene area, where the close-up boards stand

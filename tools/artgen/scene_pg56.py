@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_pg56_common import Lib, ROOT, HERE, SHARED_SYMBOLS  # noqa: E402
 import scene_pg56_pg5 as pg5  # noqa: E402
 import scene_pg56_pg6 as pg6  # noqa: E402
-from jsonfmt import dump  # noqa: E402
+from kit.jsonfmt import dump  # noqa: E402
 
 
 def check(lib, fragments):

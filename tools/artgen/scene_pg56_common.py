@@ -9,7 +9,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svglib import SVG, f, smooth, ridge, qb, tapered, palm, leaf, bush, dots_d  # noqa: E402,F401
+from kit import SVG, f, smooth, ridge, qb, tapered, palm, leaf, bush, dots_d  # noqa: E402,F401
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))

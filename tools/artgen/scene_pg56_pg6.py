@@ -24,7 +24,7 @@ SPOTS = {                        # where the puzzle objects stand (scene_pg56_pz
     "pz2 spice box": (290, 142, 98, 62),
 }
 
-WOOD = ("#c98446", "#8a4a24", "#5e2e14")
+from kit.materials import WOOD  # noqa: E402
 CLAY = ("#e0986a", "#b8643a", "#7a3a1c")
 
 

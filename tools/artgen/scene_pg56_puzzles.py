@@ -4,28 +4,15 @@ carved frame, its exit button) and the slide puzzle itself, built from holes and
 import random
 
 from scene_pg56_common import SVG, A, S, f, smooth, sparkle
+from kit.paths import rrect_d, circ_d  # noqa: F401
 
-DARK = "#3a1e0e"
-DARKWOOD = ("#8a5028", "#5a3018", "#3a1e0e")
-GOLD = ("#ffe08a", "#e8b24a", "#9a6418")
-TEAL = "#2f8f8a"
+from kit.materials import DARK, DARKWOOD, GOLD_RAMP as GOLD, TEAL  # noqa: E402
 
 # The scene area a panel covers, and where the shared exit button sits on a board's corner.
 SCENE_W, SCENE_H = 690, 480
 
 
 # ---------------------------------------------------------------- small drawing helpers
-def rrect_d(x, y, w, h, r):
-    r = min(r, w / 2, h / 2)
-    return (f"M{f(x + r)} {f(y)}H{f(x + w - r)}Q{f(x + w)} {f(y)} {f(x + w)} {f(y + r)}V{f(y + h - r)}"
-            f"Q{f(x + w)} {f(y + h)} {f(x + w - r)} {f(y + h)}H{f(x + r)}Q{f(x)} {f(y + h)} {f(x)} {f(y + h - r)}"
-            f"V{f(y + r)}Q{f(x)} {f(y)} {f(x + r)} {f(y)}Z")
-
-
-def circ_d(x, y, r):
-    return f"M{f(x - r)} {f(y)}a{f(r)} {f(r)} 0 1 0 {f(2 * r)} 0a{f(r)} {f(r)} 0 1 0 {f(-2 * r)} 0Z"
-
-
 def ell_d(x, y, rx, ry):
     return f"M{f(x - rx)} {f(y)}a{f(rx)} {f(ry)} 0 1 0 {f(2 * rx)} 0a{f(rx)} {f(ry)} 0 1 0 {f(-2 * rx)} 0Z"
 

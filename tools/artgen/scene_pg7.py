@@ -9,7 +9,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from jsonfmt import dump  # noqa: E402
+from kit.jsonfmt import dump  # noqa: E402
 from scene_pg7_geo import *  # noqa: E402,F403
 import scene_pg7_bg  # noqa: E402
 import scene_pg7_gate  # noqa: E402

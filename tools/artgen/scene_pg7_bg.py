@@ -6,7 +6,7 @@ import random
 import sys
 
 sys.path.insert(0, __import__("os").path.dirname(__import__("os").path.abspath(__file__)))
-from svglib import SVG, f, smooth, ridge, palm, leaf, bush, drum, mask, dots_d, tapered  # noqa: E402
+from kit import SVG, f, smooth, ridge, palm, leaf, bush, drum, mask, dots_d, tapered  # noqa: E402
 from scene_pg7_geo import *  # noqa: E402,F403
 
 STONE = ("#ecd3a2", "#c4a77e", "#a88d6c", "#84705a")

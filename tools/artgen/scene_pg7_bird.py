@@ -8,7 +8,7 @@ import math
 import sys
 
 sys.path.insert(0, __import__("os").path.dirname(__import__("os").path.abspath(__file__)))
-from svglib import SVG, f  # noqa: E402
+from kit import SVG, f  # noqa: E402
 from scene_pg7_geo import *  # noqa: E402,F403
 from scene_pg7_anim import placement, still, pw  # noqa: E402
 

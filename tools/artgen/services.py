@@ -5,9 +5,10 @@ Run: python3 tools/artgen/services.py"""
 import os, sys, json
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from svglib import *
-from jsonfmt import dump
-from strings import tr, words, longest
+from kit import *
+from kit.jsonfmt import dump
+from kit.library import three_states
+from kit.strings import tr, words, longest
 
 # The "Ad" badges are drawn wide enough for the word in every language.
 BADGE_BANNER_W = max(18, round(len(longest("ad.mark")) * 4.5 + 6))   # on the banner, words at 8
@@ -17,9 +18,7 @@ BADGE_CARD_W = max(30, round(len(longest("ad.mark")) * 6.2 + 8))      # on the c
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 OUT = os.path.join(ROOT, "art") + "/"
 
-INK = "#5a2e14"
-WOOD = ("#c98446", "#8a4a24", "#5e2e14")
-GOLD = "#e8c25a"
+from kit.materials import INK, WOOD, GOLD  # noqa: E402
 
 art = {}
 def A(name, w, h, ox=0, oy=0, hit=None):
@@ -53,15 +52,6 @@ def plank(s, x, y, w, h, r, wood=WOOD, studs=True):
 def parchment(s, x, y, w, h, r=12):
     s.rect(x, y, w, h, s.rad([(0, "#fff8e4"), (70, "#f6e4bc"), (100, "#e8cc96")], 50, 45, 75), rx=r)
     s.rect(x + 5, y + 5, w - 10, h - 10, "none", rx=max(1, r - 4), stroke="#d4ad72", sw=1.4)
-
-def zigzag(s, x0, x1, y, step=14, col="#c8483a", sw=1.8):
-    d = ""
-    n = int((x1 - x0) / step)
-    x0 = x0 + ((x1 - x0) - n * step) / 2
-    for i in range(n):
-        xx = x0 + i * step
-        d += f"M{xx:.0f} {y+3:.0f}L{xx+step/2:.0f} {y-3:.0f}L{xx+step:.0f} {y+3:.0f}"
-    s.path(d, stroke=col, sw=sw)
 
 # ---------------- house banner: 320 x 50 at the top left ----------------
 BW, BH = 320, 50
@@ -244,11 +234,6 @@ def build_art():
     games_board(); A("games_board", PW, PH)
     games_tile(); A("games_tile", TW, TW, RING, RING)
     return sizes
-
-def three_states(prefix, scale_over=1.04, scale_down=0.96):
-    return [{"art": f"{prefix}_up", "from": 1, "to": 1},
-            {"art": f"{prefix}_over", "from": 2, "to": 2, "scale": scale_over},
-            {"art": f"{prefix}_down", "from": 3, "to": 3, "scale": scale_down}]
 
 def build_symbols():
     sy = {}

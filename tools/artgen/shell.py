@@ -1,6 +1,6 @@
 import sys, json; sys.path.insert(0, __import__("os").path.dirname(__import__("os").path.abspath(__file__)))
-from jsonfmt import dump
-from strings import tr, words
+from kit.jsonfmt import dump
+from kit.strings import tr, words
 
 art = {}
 def A(name, w, h, ox=0, oy=0, hit=None, file=None):

@@ -4,7 +4,7 @@ A generator writes tr("button.play") where a text goes; the helpers turn it into
 import json, os, re
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-STRINGS = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "strings"))
+STRINGS = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets", "strings"))
 with open(os.path.join(STRINGS, "en.json"), encoding="utf-8") as fh:
     ENGLISH = json.load(fh)
 TABLES = {}
