@@ -19,9 +19,28 @@ import scene_pg234_hut as hut  # noqa: E402
 import scene_pg234_hall as hall  # noqa: E402
 import scene_pg234_circle as circle  # noqa: E402
 import scene_pg234_puzzles as puzzles  # noqa: E402
+import scene_pg234_puzzles_hut as hut_puzzles  # noqa: E402
+import scene_pg234_puzzles_hall as hall_puzzles  # noqa: E402
+import scene_pg234_puzzles_circle as circle_puzzles  # noqa: E402
 
 SHARED = ({"HitArea", "NavLeft", "NavRight", "NavUp", "NavDown", "ExitButton", "Dial", "DialPanel4", "DialPanel5", "DialPanel6", "LockSign", "VillagePot"} | {f"Pickup_{n}" for n in range(1, 53)}
           | {f"ItemArt_{n}" for n in range(1, 53)})
+
+
+# ---------------------------------------------------------------- adding them to the places
+def extend(lib, frags):
+    """adds the objects of this round to the fragments: scene objects under the way buttons and
+    hit areas, the panels above everything"""
+    puzzles.dim_art(lib)
+    adds = {"pg2": hut_puzzles.pg2(lib), "zoom3": hut_puzzles.zoom3(lib), "pg3": hall_puzzles.pg3(lib),
+            "pg4": circle_puzzles.pg4(lib)}
+    hut_puzzles.views(lib)
+    for fr in frags:
+        scene, panels = adds[fr["label"]]
+        items = fr["items"]
+        at = next((i for i, it in enumerate(items) if it.get("symbol") in ("HitArea", "NavLeft", "NavRight", "NavUp", "NavDown")
+                   or str(it.get("symbol", "")).startswith("Pickup_")), len(items))
+        fr["items"] = items[:at] + scene + items[at:] + panels
 
 
 def refs(items):
@@ -33,7 +52,7 @@ def main():
     lib = Lib()
     frags = [hut.pg2(lib), hut.zoom3(lib), hall.pg3(lib), circle.pg4(lib)]
     # the triggers, puzzles, their panels and the clue views
-    puzzles.extend(lib, frags)
+    extend(lib, frags)
     lib.write(os.path.join(ROOT, "assets", "library", "scene_pg234.json"))
     # pictures this script drew before and no longer draws
     for prefix in ("pg2_", "zoom3_", "pg3_", "pg4_"):

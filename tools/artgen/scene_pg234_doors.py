@@ -3,7 +3,7 @@ import math
 
 from scene_pg234_kit import (SVG, f, smooth, dots_d, glow, shade, palm, leaf, bush, drum, rrect_d, ring, dashed, sample_d, dash_d,
                              art, sym, K, INK)
-from scene_pg234_hall import FLOOR, DD, SOCKET_DX, SOCKET_Y, BD
+from scene_pg234_hall_plan import FLOOR, DD, SOCKET_DX, SOCKET_Y, BD
 
 BRONZE = ("#f0c870", "#c08a3a", "#7a5220")
 

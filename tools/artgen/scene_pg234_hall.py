@@ -6,19 +6,9 @@ from scene_pg234_kit import (SVG, f, smooth, dots_d, glow, shade, stone_wall, st
                              peg, jar, mask, mask_face, mask_silhouette, mask_outline, mask_eyes, wall_torch, flame,
                              rrect_d, ring, dashed, art, sym, K, INK)
 
-FLOOR = 395                        # where the back wall meets the floor
-FRIEZE = (205, 50, 555, 178)       # the painted band over the double door
-MASK_Y = 108
-MASK_X = {36: 258, 37: 338, 38: 420, 39: 502}
-MASK_K = 1.2                       # masks in the frieze are drawn 1.2 times the item size
-NUM_Y = 146                        # top of the numbers under the masks
-NUMBERS = {36: "4", 37: "7", 38: "3", 39: "6"}
-DD = (380, 196, 200)               # double door: centre x, top y, width (bottom on the floor)
-SOCKET_DX, SOCKET_Y = 56, 300      # handle sockets: 112 apart, so one dropped half never covers both
-BD = (605, 200, 120)               # barred door: centre x, top y, width
-# places kept clear in the left bay for the objects of a later round (x, y, w, h)
-PG3_SPOTS = {"win2 gong": (30, 135, 110, 145), "pz3 gong chest": (25, 300, 125, 90),
-             "win3 torch": (172, 170, 40, 110), "pz2 torch shrine": (155, 295, 88, 98)}
+from scene_pg234_hall_plan import (FLOOR, FRIEZE, MASK_Y, MASK_X, MASK_K, NUM_Y, NUMBERS, DD, SOCKET_DX,  # noqa: F401
+                                    SOCKET_Y, BD, PG3_SPOTS)
+import scene_pg234_doors as doors
 
 
 def pillar(s, x, w, top=0, bottom=FLOOR + 6, seed=1):
@@ -178,7 +168,6 @@ def masks(lib):
 def pg3(lib):
     bg = pg3_bg(lib)
     items = [art(bg), sym(masks(lib), name="masskss")]
-    import scene_pg234_doors as doors
     items += doors.placements(lib)
     items += [
         sym("Pickup_11", 511, 336, name="p_11", scale=0.85, rotation=4),

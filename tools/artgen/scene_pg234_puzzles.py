@@ -181,21 +181,3 @@ def dial_panel(n, name, flag):
 def view(lib, name, art_name):
     """a clue view for the inspection window: one frame, centred on (0, 0)"""
     return lib.symbol(name, 1, [("view", [art(art_name)])])
-
-
-# ---------------------------------------------------------------- adding them to the places
-def extend(lib, frags):
-    """adds the objects of this round to the fragments: scene objects under the way buttons and
-    hit areas, the panels above everything"""
-    import scene_pg234_puzzles_hut as hut
-    import scene_pg234_puzzles_hall as hall
-    import scene_pg234_puzzles_circle as circle
-    dim_art(lib)
-    adds = {"pg2": hut.pg2(lib), "zoom3": hut.zoom3(lib), "pg3": hall.pg3(lib), "pg4": circle.pg4(lib)}
-    hut.views(lib)
-    for fr in frags:
-        scene, panels = adds[fr["label"]]
-        items = fr["items"]
-        at = next((i for i, it in enumerate(items) if it.get("symbol") in ("HitArea", "NavLeft", "NavRight", "NavUp", "NavDown")
-                   or str(it.get("symbol", "")).startswith("Pickup_")), len(items))
-        fr["items"] = items[:at] + scene + items[at:] + panels
