@@ -12,8 +12,8 @@
 namespace tob::game {
 
 namespace {
-constexpr const char* kRows[] = {"resumebtn", "soundbtn", "langbtn", "shapebtn", "hintbtn", "titlebtn"};
-constexpr double kFirstRowY = 114, kRowStep = 58;
+constexpr const char* kRows[] = {"resumebtn", "soundbtn", "langbtn", "shapebtn", "fullbtn", "hintbtn", "titlebtn"};
+constexpr double kFirstRowY = 114, kRowStep = 50;
 
 void setText(DisplayObject* o, const std::string& text) {
   if (auto* t = dynamic_cast<TextObject*>(o)) t->setText(text);
@@ -30,6 +30,7 @@ void GameMenu::onCreated() {
     connect("soundbtn", &GameMenu::sound);
     connect("langbtn", &GameMenu::language);
     connect("shapebtn", &GameMenu::shape);
+    connect("fullbtn", &GameMenu::fullScreen);
     connect("hintbtn", &GameMenu::hint);
     connect("titlebtn", &GameMenu::title);
     refresh();
@@ -57,15 +58,18 @@ void GameMenu::refresh() {
   caption("soundbtn", runtime()->text(Gamevar::effctsound ? "menu.sound.on" : "menu.sound.off"));
   caption("langbtn", runtime()->text("menu.lang") + " " + Languages::name(*runtime(), runtime()->language()));
   caption("shapebtn", runtime()->text(s && s->keepShape() ? "menu.shape.keep" : "menu.shape.fill"));
+  caption("fullbtn", runtime()->text("link.fullscreen"));
   caption("hintbtn", runtime()->text("menu.hint"));
   caption("titlebtn", runtime()->text("menu.title"));
   layOut();
 }
 
 void GameMenu::layOut() {
-  // A hint card that the game does not have leaves no gap: the rows close up, centred.
+  // A hint card that the game does not have, or a screen that cannot be filled, leaves no gap:
+  // the rows close up, centred.
   GameScreen* screen = GameScreen::of(*this);
   if (auto* h = child("hintbtn")) h->visible = screen && screen->child("hintcard");
+  if (auto* f = child("fullbtn")) f->visible = bool(Services::get().toggleFullscreen);
   int shown = 0;
   for (const char* row : kRows)
     if (auto* b = child(row); b && b->visible) ++shown;
@@ -105,6 +109,11 @@ void GameMenu::shape() {
   root->settings().setKeepShape(keep);
   if (auto& apply = Services::get().pictureShape) apply(keep);
   refresh();
+}
+
+void GameMenu::fullScreen() {
+  // The menu stays open: the player sees the picture change behind it and goes on.
+  if (auto& toggle = Services::get().toggleFullscreen) toggle();
 }
 
 void GameMenu::hint() {

@@ -1,7 +1,8 @@
 #pragma once
 // The menu over the paused game (`gamemenu`, a child of the root above the game screen): a dimmed
 // screen that takes every tap, and a panel with `resumebtn`, `soundbtn`, `langbtn`, `shapebtn`,
-// `hintbtn` (where the game has a hint card) and `titlebtn`. The game screen opens and closes it
+// `fullbtn` (where there is a screen to fill), `hintbtn` (where the game
+// has a hint card) and `titlebtn`. The game screen opens and closes it
 // (GameScreen::openMenu); the captions say each setting's state.
 #include "engine/Clip.h"
 
@@ -22,6 +23,7 @@ class GameMenu : public Clip {
   void sound();
   void language();
   void shape();
+  void fullScreen();
   void hint();
   void title();
 };

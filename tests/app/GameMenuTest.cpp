@@ -113,6 +113,31 @@ TEST_F(GameMenuTest, TheFullScreenScheduleWaitsWhileTheGameIsPaused) {
   EXPECT_EQ(ads->loads.size(), 1u);
 }
 
+// Where there is a screen to fill the menu offers it and stays open; elsewhere the row is not
+// there and the others close up around the gap.
+TEST_F(GameMenuTest, TheFullScreenRowShowsWhereThereIsAScreenToFill) {
+  auto& toggle = tob::game::Services::get().toggleFullscreen;
+  toggle = nullptr;
+  play();
+  rt->keys().press(tob::Key::Back);
+  EXPECT_FALSE(row("fullbtn").visible);
+  const double titleWithout = row("titlebtn").y, resumeWithout = row("resumebtn").y;
+  rt->keys().press(tob::Key::Back);
+
+  int toggles = 0;
+  toggle = [&toggles] { ++toggles; };
+  rt->keys().press(tob::Key::Back);
+  ASSERT_TRUE(row("fullbtn").visible);
+  tapChild(row("fullbtn"));
+  EXPECT_EQ(toggles, 1);
+  EXPECT_NE(menu(), nullptr) << "the menu stays open over the changed picture";
+  EXPECT_GT(row("titlebtn").y, titleWithout);
+  EXPECT_LT(row("resumebtn").y, resumeWithout);
+  EXPECT_LT(row("shapebtn").y, row("fullbtn").y);
+  EXPECT_LT(row("fullbtn").y, row("titlebtn").y);
+  toggle = nullptr;
+}
+
 TEST_F(GameMenuTest, TheTitleButtonKeepsTheProgressForContinue) {
   play();
   tob::game::AppRoot::record(root(), "t5", true);

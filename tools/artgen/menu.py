@@ -90,10 +90,10 @@ def build_art():
     menu_dim(); A("menu_dim", 800, 480)
     menu_panel(); A("menu_panel", PW, PH, PW // 2, PH // 2)
 
-# The rows of the menu, top to bottom: instance names. `hintbtn` shows only where a hint card
-# exists; the others always.
-ROWS = ["resumebtn", "soundbtn", "langbtn", "shapebtn", "hintbtn", "titlebtn"]
-ROW0, ROWSTEP = -126, 58   # row centres relative to the panel centre
+# The rows of the menu, top to bottom: instance names. `fullbtn` shows only where there is a
+# screen to fill, `hintbtn` only where a hint card exists; the others always.
+ROWS = ["resumebtn", "soundbtn", "langbtn", "shapebtn", "fullbtn", "hintbtn", "titlebtn"]
+ROW0, ROWSTEP = -126, 50   # row centres relative to the panel centre
 CX, CY = 400, 240          # the panel's centre on the stage
 
 def build_symbols():
