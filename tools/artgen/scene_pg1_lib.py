@@ -17,6 +17,7 @@ LIBFILE = os.path.join(ROOT, "assets", "library", "scene_pg1.json")
 FRAMES = os.path.join(HERE, "frames")
 
 from kit.materials import INK, WOOD  # noqa: E402
+
 STONE = ("#d6c7a8", "#a8967a", "#7d6c56")
 
 
@@ -114,6 +115,7 @@ def key(frame, ease=None, **props):
 
 
 # ---------------------------------------------------------------- drawing helpers
+
 
 def pts_d(pts, close=True):
     d = "M" + " ".join(f"{f(x)} {f(y)}" for x, y in pts)
@@ -250,3 +252,19 @@ def zigzag(s, x0, x1, y, amp, n, col, sw):
     for i in range(n * 2 + 1):
         zz.append((x0 + (x1 - x0) * i / (n * 2), y + (amp if i % 2 else -amp)))
     s.path(pts_d(zz, False), stroke=col, sw=sw)
+
+
+def dust(s):
+    for (x, y, r, op) in ((-16, 4, 12, 0.55), (0, -4, 15, 0.6), (16, 4, 11, 0.5), (4, 8, 12, 0.45)):
+        s.circle(x, y, r, s.rad([(0, "#f4e6c8", op), (100, "#e8d4a8", 0)]))
+
+
+def make_shared(lib):
+    lib.piece("pg1_dust", 64, 40, 32, 20, dust)
+    lib.piece("pg1_glow", 64, 64, 32, 32, lambda s: s.circle(0, 0, 32, s.rad([(0, "#fff6b0", 0.95), (35, "#ffd860", 0.6), (100, "#ffb030", 0)])))
+
+
+def puff(frame0, x, y, lift=-8, grow=1.6, life=5, scale=0.6, to=None):
+    """a dust puff that swells and fades"""
+    return place(art="pg1_dust", x=x, y=y, frm=frame0, to=to or frame0 + life, scale=scale, alpha=0.0,
+                 keys=[key(frame0 + 1, alpha=1.0), key(frame0 + life, ease="out", alpha=0.0, y=y + lift, scale=scale * grow)])

@@ -200,3 +200,29 @@ def mk(*lists):
 __all__ = ["BRONZE", "CREAM", "PANEL_C", "rrect_d", "text", "painted", "rivets", "sparkle_d", "make_shared",
            "glow", "reveal_glow", "sparkles", "sym", "clip", "hotspot", "trigger", "swap_panel", "dial_panel", "board_frame",
            "groove", "tile_piece", "bevel", "mk", "pts_d", "INK"]
+
+
+def pad(x, y, w, h):
+    """the shared transparent hit area over (x, y, w, h), for generous `hits`"""
+    return place(symbol="HitArea", x=x, y=y, scaleX=round(w / 100, 3), scaleY=round(h / 100, 3))
+
+
+def dial_plate(s, cx, cy, w, h, n=4, r=11, wood=("#a0612f", "#5e2e14")):
+    """a carved lock plate with n small bronze dial wheels in a row"""
+    s.path(rrect_d(cx - w / 2 + 3, cy - h / 2 + 5, w, h, 10), "#1a0c04", 0.35)
+    s.path(rrect_d(cx - w / 2, cy - h / 2, w, h, 10), s.lin([(0, BRONZE[0]), (50, BRONZE[1]), (100, BRONZE[2])]), stroke="#3a1e0e", sw=1.6)
+    s.path(rrect_d(cx - w / 2 + 6, cy - h / 2 + 6, w - 12, h - 12, 7), s.lin([(0, wood[0]), (100, wood[1])]), stroke="#3a1e0e", sw=1.2)
+    step = (w - 36) / (n - 1) if n > 1 else 0
+    for i in range(n):
+        x = cx - (w - 36) / 2 + i * step
+        s.circle(x, cy, r + 2.5, "#2a1408")
+        s.circle(x, cy, r, s.rad([(0, BRONZE[0]), (70, BRONZE[1]), (100, BRONZE[2])], 40, 35, 70), stroke="#3a1e0e", sw=1)
+        d = ""
+        for k in range(10):
+            a = math.radians(k * 36)
+            d += f"M{f(x + math.cos(a) * r * 0.62)} {f(cy + math.sin(a) * r * 0.62)}L{f(x + math.cos(a) * r * 0.9)} {f(cy + math.sin(a) * r * 0.9)}"
+        s.path(d, stroke="#5a3a14", sw=1)
+        s.circle(x, cy, r * 0.34, "#5a3a14")
+        s.path(f"M{f(x)} {f(cy - r - 4)}l-2.5 -4h5z", "#fff0b0")
+    rivets(s, [(cx - w / 2 + 5, cy - h / 2 + 5), (cx + w / 2 - 5, cy - h / 2 + 5), (cx - w / 2 + 5, cy + h / 2 - 5),
+               (cx + w / 2 - 5, cy + h / 2 - 5)], 2.2)
