@@ -16,3 +16,13 @@ SPOTS = {                          # where the puzzle objects stand (scene_pg56_
 }
 STONE = ("#d8cbb0", "#a29378", "#7d6c56")
 MOSS = ("#8fb85a", "#5f8a3a")
+
+# The puzzle objects by the pond (scene_pg56_pz5.py).
+MOUTH = (538, 182)             # the carved fish's open mouth
+BASIN = (532, 245, 40, 6)      # the basin's water: centre, radii
+TAP = (492, 270)               # the socket on the pipe stub
+CLAM = (496, 336)              # middle of the clam's lips
+SHRINE = (12, 318, 92, 112)
+
+SHRINE_STONE = ("#c4cab0", "#8a9880", "#56624e")
+BRONZE = ("#f0c070", "#c08a3a", "#7a4a1a")
