@@ -13,7 +13,9 @@ from kit.jsonfmt import dump  # noqa: E402
 from scene_pg7_geo import *  # noqa: E402,F403
 import scene_pg7_bg  # noqa: E402
 import scene_pg7_gate  # noqa: E402
-import scene_pg7_props  # noqa: E402
+import scene_pg7_heart_lock  # noqa: E402
+import scene_pg7_scarecrow  # noqa: E402
+import scene_pg7_hutch  # noqa: E402
 import scene_pg7_bird  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -56,8 +58,8 @@ def main():
     scene_pg7_bg.draw(os.path.join(ART, "pg7_bg.svg"))
     A("pg7_bg", 800, 480)
     symbols = {}
-    for part in (scene_pg7_gate.maingates, scene_pg7_props.hearts, scene_pg7_props.coats,
-                 scene_pg7_props.carrots, scene_pg7_bird.bird):
+    for part in (scene_pg7_gate.maingates, scene_pg7_heart_lock.hearts, scene_pg7_scarecrow.coats,
+                 scene_pg7_hutch.carrots, scene_pg7_bird.bird):
         made = part(A, ART)
         twice = symbols.keys() & made.keys()
         if twice:
