@@ -3,11 +3,13 @@ panels, glows and sparkles, text placements, pictures cut into tiles, and the sy
 triggers, hotspots and panels."""
 import math
 
-from scene_pg1_lib import f, pts_d, dots_d, place, key, INK
+from scene_pg1_lib import f, pts_d, place, key, INK
 from kit.strings import tr, words
 from kit.paths import rrect_d  # noqa: F401
 
 from kit.materials import BRONZE  # noqa: E402
+from kit import frames  # noqa: E402
+from kit.frames import DARK_WOOD, bronze_rivets  # noqa: E402
 CREAM = "#fff3d6"
 PANEL_C = (345, 250)      # the middle of the scene area, where the close-up boards stand
 
@@ -33,12 +35,7 @@ def painted(t, x, y, size, color, shade, frm=None, to=None, alpha=None, keys=Non
 
 
 def rivets(s, pts, r=2.6):
-    d, hl = "", ""
-    for x, y in pts:
-        d += dots_d(x, y, r)
-        hl += dots_d(x - r * 0.3, y - r * 0.35, r * 0.4)
-    s.path(d, BRONZE[1], stroke="#4a2a10", sw=0.8)
-    s.path(hl, "#fff4c0", 0.8)
+    bronze_rivets(s, pts, r, "square")
 
 
 def sparkle_d(x, y, r):
@@ -128,27 +125,9 @@ def dial_panel(n, name, flag):
     return place(symbol=f"DialPanel{n}", name=name, params={"flag": flag})
 
 
-def board_frame(s, x0, y0, w, h, inner=("#d8955a", "#9a5a2c"), r=26, wood=("#9a5a2c", "#6e3c1e", "#3a1e0e")):
-    """a carved frame in dark wood with bronze corners and rivets round a lighter panel; returns
-    the panel's box (x, y, w, h)"""
-    s.path(rrect_d(x0 + 6, y0 + 12, w, h, r + 2), "#120a06", 0.35)
-    s.path(rrect_d(x0, y0, w, h, r), s.lin([(0, wood[0]), (40, wood[1]), (100, wood[2])]), stroke="#2a1408", sw=2.4)
-    s.path(rrect_d(x0 + 8, y0 + 8, w - 16, h - 16, r - 6), stroke="#c98446", sw=1.2)
-    ix0, iy0, iw, ih = x0 + 24, y0 + 24, w - 48, h - 48
-    s.path(rrect_d(ix0 - 3, iy0 - 3, iw + 6, ih + 6, 16), "#2a1408")
-    s.path(rrect_d(ix0, iy0, iw, ih, 14), s.lin([(0, inner[0]), (100, inner[1])]))
-    s.path(rrect_d(ix0, iy0, iw, 16, 8), s.lin([(0, "#2a1408", 0.45), (100, "#2a1408", 0)]))
-    for sx in (-1, 1):
-        for sy in (-1, 1):
-            cx = x0 + w / 2 + sx * (w / 2 - 3)
-            cy = y0 + h / 2 + sy * (h / 2 - 3)
-            pts = [(cx, cy), (cx - sx * 40, cy), (cx - sx * 40, cy - sy * 11), (cx - sx * 13, cy - sy * 13),
-                   (cx - sx * 11, cy - sy * 40), (cx, cy - sy * 40)]
-            s.poly(pts, s.lin([(0, BRONZE[0]), (60, BRONZE[1]), (100, BRONZE[2])], 0, 0, 100, 100), stroke="#2a1408", sw=1.3)
-    xs = [x0 + w * t for t in (0.2, 0.35, 0.5, 0.65, 0.8)]
-    ys = [y0 + h * t for t in (0.3, 0.5, 0.7)]
-    rivets(s, [(x, y0 + 13) for x in xs] + [(x, y0 + h - 13) for x in xs] + [(x0 + 13, y) for y in ys] + [(x0 + w - 13, y) for y in ys], 3.2)
-    return ix0, iy0, iw, ih
+def board_frame(s, x0, y0, w, h, inner=("#d8955a", "#9a5a2c"), r=26, wood=DARK_WOOD):
+    """the square's carved board (kit.frames); returns the panel's box (x, y, w, h)"""
+    return frames.board_frame(s, x0, y0, w, h, inner, r, wood, "square")
 
 
 def groove(s, a, b, w=14, bend=0.0, col="#3a1e0e", lip="#e8b070"):

@@ -6,9 +6,11 @@ A hotspot is drawn in stage coordinates and placed at (0, 0); so are the panels 
 """
 import math
 
-from scene_pg234_kit import SVG, f, dots_d, rrect_d, art, sym, K, INK
+from scene_pg234_kit import SVG, f, art, sym, K
 
 from kit.materials import BRONZE  # noqa: E402
+from kit import frames  # noqa: E402
+from kit.frames import bronze_rivets  # noqa: E402
 WOOD = ("#d8955a", "#a8683a", "#7a4424", "#5e3218", "#3a1e0e")
 CREAM = "#fff0c8"
 PANEL_C = (345, 252)            # the middle of the scene area, where the close-up boards stand
@@ -75,9 +77,7 @@ def _towards(p, q, r):
 
 
 def rivets(s, pts, r=3.0):
-    d = "".join(dots_d(x, y, r) for x, y in pts)
-    s.path(d, BRONZE[1], stroke=INK, sw=0.8)
-    s.path("".join(dots_d(x - r * 0.3, y - r * 0.3, r * 0.35) for x, y in pts), "#fff3c8", 0.8)
+    bronze_rivets(s, pts, r, "hut")
 
 
 def sparkle_d(x, y, r):
@@ -137,26 +137,8 @@ def dim_art(lib):
 
 
 def board_frame(s, x0, y0, w, h, inner=("#d8955a", "#9a5a2c"), r=26):
-    """a carved frame in dark wood with bronze corners and rivets round a lighter panel; returns
-    the panel's box (x, y, w, h)"""
-    s.path(rrect_d(x0 + 5, y0 + 12, w + 4, h + 4, r + 4), "#120a06", 0.3)
-    s.path(rrect_d(x0, y0, w, h, r), s.lin([(0, "#9a5a2c"), (40, "#6e3c1e"), (100, "#3a1e0e")]), stroke="#2a1408", sw=2.4)
-    s.path(rrect_d(x0 + 8, y0 + 8, w - 16, h - 16, r - 6), stroke="#c98446", sw=1.2, extra=' stroke-opacity="0.6"')
-    ix0, iy0, iw, ih = x0 + 26, y0 + 26, w - 52, h - 52
-    s.path(rrect_d(ix0 - 3, iy0 - 3, iw + 6, ih + 6, 16), "#2a1408")
-    s.path(rrect_d(ix0, iy0, iw, ih, 14), s.lin([(0, inner[0]), (100, inner[1])]))
-    s.path(rrect_d(ix0, iy0, iw, 14, 7), s.lin([(0, "#2a1408", 0.45), (100, "#2a1408", 0)]))
-    for sx in (-1, 1):
-        for sy in (-1, 1):
-            cx = x0 + w / 2 + sx * (w / 2 - 3)
-            cy = y0 + h / 2 + sy * (h / 2 - 3)
-            pts = [(cx, cy), (cx - sx * 40, cy), (cx - sx * 40, cy - sy * 11), (cx - sx * 13, cy - sy * 13),
-                   (cx - sx * 11, cy - sy * 40), (cx, cy - sy * 40)]
-            s.poly(pts, s.lin([(0, BRONZE[0]), (60, BRONZE[1]), (100, BRONZE[2])], 0, 0, 100, 100), stroke="#2a1408", sw=1.3)
-    xs = [x0 + w * t for t in (0.2, 0.35, 0.5, 0.65, 0.8)]
-    ys = [y0 + h * t for t in (0.3, 0.5, 0.7)]
-    rivets(s, [(x, y0 + 13) for x in xs] + [(x, y0 + h - 13) for x in xs] + [(x0 + 13, y) for y in ys] + [(x0 + w - 13, y) for y in ys], 3.2)
-    return ix0, iy0, iw, ih
+    """the drum-maker's carved board (kit.frames); returns the panel's box (x, y, w, h)"""
+    return frames.board_frame(s, x0, y0, w, h, inner, r, look="hut")
 
 
 def swap_panel(lib, name, board, puzzle, flag, exit_at, sign_at=None):
