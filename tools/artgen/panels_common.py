@@ -7,60 +7,28 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kit import SVG, f, smooth, qb, tapered  # noqa: E402,F401
+from kit import SVG, f, smooth, qb  # noqa: F401,E402
 from kit.paths import rrect_d, circ_d  # noqa: E402,F401
-from kit import jsonfmt  # noqa: E402
-from kit.strings import tr, words  # noqa: E402,F401
+from kit.strings import words  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 ART = os.path.join(ROOT, "assets", "art")
 LIBFILE = os.path.join(ROOT, "assets", "library", "panels.json")
 
-from kit.materials import INK, DARK, WOOD, DARKWOOD, GOLD_RAMP as GOLD, TEAL, RED, INK_DEEP as FONT_SHADOW  # noqa: E402
+from kit.materials import INK, DARK, WOOD, DARKWOOD, GOLD_RAMP as GOLD, TEAL, RED  # noqa: F401,E402
+from kit import library  # noqa: E402
 PAPER = ("#fff6dc", "#ecd29a")
 
 
-class Library:
-    """The art and symbols of panels.json, with the sizes of the written SVGs."""
+class Library(library.Library):
+    """The art and symbols of panels.json."""
 
     def __init__(self):
-        self.art = {}
-        self.symbols = {}
-        self.sizes = {}
-
-    def piece(self, name, w, h, ox, oy, draw, hit=None):
-        """Writes art `name` (w x h, registration ox, oy); draw(s) draws around the registration
-        point."""
-        s = SVG(w, h)
-        s.group(f"translate({f(ox)} {f(oy)})")
-        draw(s)
-        s.end()
-        self.sizes[name] = s.save(os.path.join(ART, name + ".svg"))
-        a = {"file": f"art/{name}.svg", "w": w, "h": h}
-        if ox:
-            a["ox"] = ox
-        if oy:
-            a["oy"] = oy
-        if hit:
-            a["hit"] = hit
-        self.art[name] = a
-        return name
-
-    def symbol(self, name, frames, layers, cls=None, labels=None):
-        sym = {}
-        if cls:
-            sym["class"] = cls
-        sym["frames"] = frames
-        if labels:
-            sym["labels"] = labels
-        sym["layers"] = [{"name": n, "items": items} for n, items in layers]
-        self.symbols[name] = sym
-        return name
+        super().__init__(ART)
 
     def save(self):
-        with open(LIBFILE, "w") as fh:
-            fh.write(jsonfmt.dump({"art": self.art, "symbols": self.symbols}) + "\n")
+        self.write(LIBFILE)
 
 
 def place(**kw):

@@ -7,8 +7,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kit import SVG, f, smooth, ridge, dots_d  # noqa: E402,F401
-from kit import jsonfmt  # noqa: E402
+from kit import f, smooth, ridge, dots_d  # noqa: F401,E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -17,51 +16,19 @@ LIBFILE = os.path.join(ROOT, "assets", "library", "scene_pg1.json")
 FRAMES = os.path.join(HERE, "frames")
 
 from kit.materials import INK, WOOD  # noqa: E402
+from kit import library  # noqa: E402
 
 STONE = ("#d6c7a8", "#a8967a", "#7d6c56")
 
 
-class Library:
-    """The art and symbols of scene_pg1.json, with the sizes of the written SVGs."""
+class Library(library.Library):
+    """The art and symbols of scene_pg1.json."""
 
     def __init__(self):
-        self.art = {}
-        self.symbols = {}
-        self.sizes = {}
-
-    def piece(self, name, w, h, ox, oy, draw, at=None, hit=None):
-        """Writes art `name` (w x h, registration ox, oy). draw(s) draws around the registration
-        point, or in stage coordinates when `at` gives the stage point of the registration."""
-        s = SVG(w, h)
-        if at:
-            s.group(f"translate({f(ox - at[0])} {f(oy - at[1])})")
-        else:
-            s.group(f"translate({f(ox)} {f(oy)})")
-        draw(s)
-        s.end()
-        self.sizes[name] = s.save(os.path.join(ART, name + ".svg"))
-        a = {"file": f"art/{name}.svg", "w": w, "h": h}
-        if ox:
-            a["ox"] = ox
-        if oy:
-            a["oy"] = oy
-        if hit:
-            a["hit"] = hit
-        self.art[name] = a
-        return name
-
-    def symbol(self, name, frames, layers, cls=None):
-        sym = {}
-        if cls:
-            sym["class"] = cls
-        sym["frames"] = frames
-        sym["layers"] = [{"name": n, "items": items} for n, items in layers]
-        self.symbols[name] = sym
-        return name
+        super().__init__(ART)
 
     def save(self):
-        with open(LIBFILE, "w") as fh:
-            fh.write(jsonfmt.dump({"art": self.art, "symbols": self.symbols}) + "\n")
+        self.write(LIBFILE)
 
 
 def fragment(label, frame, items):

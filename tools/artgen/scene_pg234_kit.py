@@ -3,7 +3,6 @@
 Lib collects the art and symbols of these places and writes them out; the drawing helpers
 (walls, floors, glows, beetles, masks, jars, tools) keep the four places in one hand.
 """
-import json
 import math
 import os
 import random
@@ -19,45 +18,23 @@ ART_DIR = os.path.join(ROOT, "assets", "art")
 from kit.materials import INK_DEEP as INK  # noqa: E402
 from kit.walls import beam, plank_floor, plank_wall, post, stone_floor, stone_wall, thatch_ceiling
 from kit.lines import dash_d, dashed, ring, sample_d
+from kit import library  # noqa: E402
 from scene_pg234_masks import mask_eyes, mask_face, mask_outline, mask_silhouette
 
 
-class Lib:
-    """The art and symbols written to one library file."""
+class Lib(library.Library):
+    """The art and symbols of scene_pg234.json: art is registered at its size rounded up."""
 
     def __init__(self):
-        self.art = {}
-        self.symbols = {}
-        self.sizes = {}
+        super().__init__(ART_DIR)
 
     def add(self, name, s, ox=0, oy=0, hit=None):
         """save the SVG as art/<name>.svg and register it with its registration point"""
         s.w, s.h = int(math.ceil(s.w - 1e-6)), int(math.ceil(s.h - 1e-6))
-        n = s.save(os.path.join(ART_DIR, name + ".svg"))
-        self.sizes[name] = n
-        a = {"file": f"art/{name}.svg", "w": s.w, "h": s.h}
-        if ox:
-            a["ox"] = round(ox, 1)
-        if oy:
-            a["oy"] = round(oy, 1)
-        if hit:
-            a["hit"] = hit
-        self.art[name] = a
-        return name
-
-    def symbol(self, name, frames=1, layers=(), cls=None):
-        sym = {}
-        if cls:
-            sym["class"] = cls
-        sym["frames"] = frames
-        sym["layers"] = [{"name": n, "items": items} for n, items in layers]
-        self.symbols[name] = sym
-        return name
+        return self.add_art(name, s, ox, oy, hit, digits=1)
 
     def write(self, path):
-        with open(path, "w") as fh:
-            json.dump({"art": self.art, "symbols": self.symbols}, fh, indent=1)
-            fh.write("\n")
+        super().write(path, indent=1)
 
 
 def place(kind, ref, x=0, y=0, name=None, frm=None, to=None, keys=None, **props):

@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from kit import SVG, f, smooth, ridge, qb, tapered, palm, leaf, bush, dots_d  # noqa: E402,F401
+from kit import library  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -21,41 +22,16 @@ SHARED_SYMBOLS = {"NavLeft", "NavRight", "NavUp", "NavDown", "HitArea", "ExitBut
     {f"Pickup_{n}" for n in range(1, 53)} | {f"ItemArt_{n}" for n in range(1, 53)}
 
 
-class Lib:
-    """Collects art and symbols, writes the SVG files as it goes."""
+class Lib(library.Library):
+    """The art and symbols of scene_pg56.json: art lets the pointer through unless it says "box"."""
 
     def __init__(self):
-        self.art = {}
-        self.symbols = {}
-        self.sizes = {}
+        super().__init__(ART_DIR)
 
     def add_art(self, name, svg, ox=0, oy=0, hit="none"):
-        """Saves svg as art/<name>.svg and registers it with its registration point."""
-        if name in self.art:
-            raise SystemExit(f"art '{name}' made twice")
-        self.sizes[name] = svg.save(os.path.join(ART_DIR, name + ".svg"))
-        entry = {"file": f"art/{name}.svg", "w": svg.w, "h": svg.h}
-        if ox:
-            entry["ox"] = round(ox, 1)
-        if oy:
-            entry["oy"] = round(oy, 1)
-        if hit != "box":
-            entry["hit"] = hit
-        self.art[name] = entry
-        return name
+        return super().add_art(name, svg, ox, oy, None if hit == "box" else hit, digits=1)
 
-    def add_symbol(self, name, frames=1, layers=(), cls=None, labels=None):
-        if name in self.symbols:
-            raise SystemExit(f"symbol '{name}' made twice")
-        sym = {}
-        if cls:
-            sym["class"] = cls
-        sym["frames"] = frames
-        if labels:
-            sym["labels"] = labels
-        sym["layers"] = [{"name": ln, "items": items} for ln, items in layers]
-        self.symbols[name] = sym
-        return name
+    add_symbol = library.Library.symbol
 
     def clip(self, name, art, x=0, y=0):
         """A one-frame clip holding one art at (x, y): the look of a slot child."""
