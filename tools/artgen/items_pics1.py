@@ -183,7 +183,7 @@ def _paper(s, q, rot):
     d = P(*pts)
     s.sil(d)
     s.path(d, lin(s, PAPER[0], PAPER[1], 0, 0, 100, 100), None, INK, 1.2)
-    _drawing_in(s, q)
+    children_drawing(s, q)
     # the torn edges show the paper's white core
     for line in ((up if qy == 0 else dn), (lf if qx == 0 else rt)):
         s.path("M" + "L".join(f"{f(x)} {f(y)}" for x, y in line), "none", None, "#fffdf4", 3.2)
@@ -191,8 +191,10 @@ def _paper(s, q, rot):
     s.pop()
 
 
-def _drawing_in(s, q):
-    """the part of the big drawing (a sun over a zigzag band) that lies on quarter q"""
+def children_drawing(s, q, circle=circ):
+    """quarter q of the children's drawing (a sun over a zigzag band, a mark in each corner): the
+    paper items and the papers board of the inspection window both show it; `circle` gives the
+    path of the dots"""
     c = 40
     qx, qy = q % 2, q // 2
     a0 = {0: 180, 1: 270, 3: 0, 2: 90}[q]
@@ -231,7 +233,7 @@ def _drawing_in(s, q):
     if q == 0:
         s.path("M7 17Q12 6 22 7Q19 16 7 17ZM8 16L18 10", "#5a9a3a", 0.9, "#3a6a2a", 1.1)
     elif q == 1:
-        s.path(circ(63, 11, 2.2) + circ(70, 15, 2.2) + circ(73, 8, 2.2), SEPIA, 0.9)
+        s.path(circle(63, 11, 2.2) + circle(70, 15, 2.2) + circle(73, 8, 2.2), SEPIA, 0.9)
     elif q == 2:
         s.path("M6 68Q10 62 14 68T22 68T30 68", "none", None, "#2f8f8a", 2)
     else:

@@ -4,12 +4,11 @@ of the children's drawing (they show the chest code 4 3 6 2), and the credits.""
 import math
 import re
 
-from panels_common import (SVG, f, smooth, INK, DARK, DARKWOOD, GOLD, TEAL, RED, PAPER, place, text,
-                           rrect_d, circ_d, rivet_row, glow, sparkle, grain, zigzag_band, wobble)
-import panels_lock
+from panels_common import (f, smooth, DARK, DARKWOOD, GOLD, TEAL, place, text, rrect_d, circ_d, rivet_row,
+                           grain, zigzag_band, wobble)
 from kit.strings import tr
 import kit
-from items_pics1 import _torn  # the tear lines of the paper items: the board's pieces match them
+from items_pics1 import _torn, children_drawing  # the board's pieces match the paper items
 
 FRAMES = 13
 WIN_W, WIN_H = 660, 440
@@ -201,52 +200,6 @@ def painted_numbers(s, top, r, col):
         s.path("".join(poly_d(c) for c in dabs), col)
 
 
-def sheet_drawing(s, q):
-    """quarter q of the children's drawing (a sun over a zigzag band, a mark in each corner), as on
-    the paper items"""
-    c = 40
-    qx, qy = q % 2, q // 2
-    a0 = {0: 180, 1: 270, 3: 0, 2: 90}[q]
-
-    def pt(a, r):
-        return c + math.cos(math.radians(a)) * r, c + math.sin(math.radians(a)) * r
-
-    def arc(r, trim):
-        t = math.degrees(trim / r)
-        (x0, y0), (x1, y1) = pt(a0 + t, r), pt(a0 + 90 - t, r)
-        return f"M{f(x0)} {f(y0)}A{r} {r} 0 0 1 {f(x1)} {f(y1)}"
-    (x0, y0), (x1, y1) = pt(a0 + 8, 15), pt(a0 + 82, 15)
-    s.path(f"M{f(c + (x0 + x1 - 2 * c) * 0.12)} {f(c + (y0 + y1 - 2 * c) * 0.12)}L{f(x0)} {f(y0)}"
-           f"A15 15 0 0 1 {f(x1)} {f(y1)}Z", "#f0b850", 0.65)
-    s.path(arc(15, 2.5), stroke=SEPIA, sw=1.6)
-    s.path(arc(22, 2.8), stroke=SEPIA, sw=2.4)
-    d = ""
-    for i in range(4):
-        a = a0 + 11.25 + i * 22.5
-        long_ = (i % 2 == 0) == (q in (0, 3))
-        (xa, ya), (xb, yb) = pt(a, 26), pt(a, 34 if long_ else 30)
-        d += f"M{f(xa)} {f(ya)}L{f(xb)} {f(yb)}"
-    s.path(d, stroke=SEPIA, sw=1.8)
-    xs = list(range(8 if qx == 0 else 40, (40 if qx == 0 else 72) + 1, 8))
-    zz = ""
-    for x in xs[:-1]:
-        ya = 34 if (x // 8) % 2 else 46
-        yb = 46 if ya == 34 else 34
-        cut = 37.5 if qy == 0 else 42.5
-        xc = x + 8 * (cut - ya) / (yb - ya)
-        keep_start = (ya < 40) == (qy == 0)
-        zz += f"M{x} {ya}L{f(xc)} {cut}" if keep_start else f"M{f(xc)} {cut}L{x + 8} {yb}"
-    s.path(zz, stroke="#b0402a", sw=2)
-    if q == 0:
-        s.path("M7 17Q12 6 22 7Q19 16 7 17ZM8 16L18 10", "#5a9a3a", 0.9, "#3a6a2a", 1.1)
-    elif q == 1:
-        s.path(circ_d(63, 11, 2.2) + circ_d(70, 15, 2.2) + circ_d(73, 8, 2.2), SEPIA, 0.9)
-    elif q == 2:
-        s.path("M6 68Q10 62 14 68T22 68T30 68", stroke="#2f8f8a", sw=2)
-    else:
-        s.path("M66 66m-5 0a5 5 0 1 0 5 -5a3 3 0 1 0 2 4", stroke=SEPIA, sw=1.6)
-
-
 def piece_box(q):
     """art size and registration (the sheet's middle) of quarter q's piece"""
     qx, qy = q % 2, q // 2
@@ -264,7 +217,7 @@ def piece(q):
         s.path(d, "#3a1e0e", 0.3)
         s.end()
         s.path(d, s.lin([(0, "#fff3d2"), (100, "#e6cc92")], 0, 0, 100, 100))
-        sheet_drawing(s, q)
+        children_drawing(s, q, circ_d)
         for line in torn:
             s.path("M" + "L".join(f"{f(x)} {f(y)}" for x, y in line), stroke="#fffdf4", sw=3.2, extra=' stroke-linecap="butt"')
         painted_numbers(s, q < 2, BRUSH + 0.8, NUMBER[1])
