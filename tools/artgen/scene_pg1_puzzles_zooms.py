@@ -1,6 +1,7 @@
-"""The puzzles of the square's close-ups: the well winch lock (zoom1), the pot tray on the potter's
-cart (zoom2, with its close-up panel), the bench lock (zoom5), the fountain tiles (zoom6, with
-its panel) and the lens view of the fountain tiles (View_5).
+"""The puzzles of the square's close-ups, placed: the well winch lock (zoom1,
+scene_pg1_well_winch.py), the pot tray on the potter's cart (zoom2, scene_pg1_pot_tray.py), the
+fountain tiles and their lens view (zoom6, View_5, scene_pg1_fountain_tiles.py); the bench lock
+(zoom5) is drawn here.
 
 Hotspots stand at (0, 0) of the game screen; their parts are drawn and placed in stage
 coordinates."""

@@ -1,6 +1,7 @@
-"""The drop targets of the village square: the nailed crate, the star door, the heap of stones,
-the totem and the fish drying rack (with the cat). Each is drawn in its own coordinates around
-the point where it stands in the square."""
+"""The drop targets of the village square: the nailed crate, the star door and the heap of
+stones are drawn here, the totem (scene_pg1_totem.py) and the fish drying rack with the cat
+(scene_pg1_fish_rack.py) in their own files. Each is drawn in its own coordinates around the
+point where it stands in the square."""
 import math
 
 from scene_pg1_lib import f, pts_d, stone, shadow, star_d, zigzag, place, key, STONE

@@ -1,4 +1,5 @@
-"""The well winch lock in the close-up of the old well (zoom1, pz1): crank, rope, bucket, chain and the lock box."""
+"""The well winch lock in the close-up of the old well (zoom1, pz1): crank, rope, bucket, chain and
+the lock box."""
 import math
 from scene_pg1_lib import f, place, key
 import scene_pg1_zooms as zooms

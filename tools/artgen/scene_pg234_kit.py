@@ -1,8 +1,8 @@
 """Shared pieces for the hut, the shelf, the hall of masks and the drum circle.
 
 Lib collects the art and symbols of these places and writes them out; the drawing helpers
-(walls, floors, glows, beetles, masks, jars, tools) keep the four places in one hand.
-"""
+(glows, beetles, jars, tools, torches) keep the four places in one hand, with the walls and floors
+of the drawing kit (kit/walls.py) and the hall's masks (scene_pg234_masks.py)."""
 import math
 import os
 import random

@@ -1,4 +1,5 @@
-"""The four carved masks of the hall (items 36 to 39): their shapes, woods, paint and eyes, lit or as silhouettes."""
+"""The four carved masks of the hall (items 36 to 39): their shapes, woods, paint and eyes, lit or
+as silhouettes."""
 from kit import f, dots_d  # noqa: E402
 from kit.materials import INK_DEEP as INK  # noqa: E402
 from kit.lines import dashed, ring

@@ -1,6 +1,7 @@
-"""The hut's lanterns, curtain, drum-maker's box and skin rack (pg2), the shelf's sliding box and
-shelf lock (zoom3), the two close-up panels of the rack and the box, and the clue views of the
-carved tablet (View_3) and the tile picture (View_13)."""
+"""The hut's puzzles and triggers, placed (pg2, zoom3): the lanterns, the curtain, the
+drum-maker's box and the shelf lock are drawn here; the skin rack (scene_pg234_skin_rack.py), the
+sliding tile box (scene_pg234_tile_box.py) and the clue views of the carved tablet and the tile
+picture (scene_pg234_hut_views.py) in their own files."""
 
 from scene_pg234_kit import SVG, f, dots_d, rrect_d, flame, art, sym, K, INK
 from scene_pg234_puzzles import (BRONZE, CREAM, painted_numbers, rivets, sparkles, glow_art, clip, hotspot,

@@ -1,4 +1,5 @@
-"""The drum-maker's skin rack (pg2, pz3): ten drum skins to set in their holes, the rack in the hut and its close-up panel (pz30)."""
+"""The drum-maker's skin rack (pg2, pz3): ten drum skins to set in their holes, the rack in the hut
+and its close-up panel (pz30)."""
 import math
 from scene_pg234_kit import SVG, f, smooth, dots_d, rrect_d, art, sym, K, INK
 from scene_pg234_puzzles import BRONZE, sparkles, glow_art, clip, hotspot, board_frame, swap_panel

@@ -1,4 +1,5 @@
-"""The sliding box on the hut's shelf (zoom3, pz2): six hexagon tiles round a ring, the box and its close-up panel (pz20)."""
+"""The sliding box on the hut's shelf (zoom3, pz2): six hexagon tiles round a ring, the box and its
+close-up panel (pz20)."""
 import math
 from scene_pg234_kit import SVG, f, dots_d, rrect_d, art, sym, K, INK
 from scene_pg234_puzzles import (hex_pts, round_poly_d, rivets, sparkles, glow_art, clip, hotspot,

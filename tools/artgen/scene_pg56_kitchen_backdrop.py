@@ -1,4 +1,5 @@
-"""The chilli kitchen's backdrop: the thatched roof, the wall with its oven and shelves, the hearth, the table and the floor."""
+"""The chilli kitchen's backdrop: the thatched roof, the wall with its oven and shelves, the hearth,
+the table and the floor."""
 from scene_pg56_common import *  # noqa: F401,F403
 from scene_pg56_common import SVG, ridge, palm, leaf, dots_d
 import math

@@ -1,4 +1,5 @@
-"""Where things stand in the chilli kitchen (pg6), in stage coordinates, its clay and wood, and the glint its targets share."""
+"""Where things stand in the chilli kitchen (pg6), in stage coordinates, its clay and wood, and the
+glint its targets share."""
 from scene_pg56_common import *  # noqa: F401,F403
 
 

@@ -1,8 +1,10 @@
 """pg5, the tortoise pond: a lush pond under palms, reached through the hall of masks.
 
-Targets: the stone tortoise (tortorise), the flower arch of butterflies (butterflys), the bolted
-gate to the kitchen (doors5) and the dry flower bed before the path to the great gate (flowers).
-The tap, the clam and the puzzles come from scene_pg56_pz5.py."""
+What stands where, bottom first: the backdrop (scene_pg56_pond_backdrop.py), the dry flower bed
+before the path to the great gate (flowers, scene_pg56_flower_bed.py), the bolted gate to the
+kitchen (doors5) and the flower arch of butterflies (butterflys, both scene_pg56_pond_gate.py),
+the stone tortoise (tortorise, scene_pg56_tortoise.py); the tap, the clam and the puzzles come
+from scene_pg56_pz5.py. Their coordinates: scene_pg56_pond_plan.py."""
 from scene_pg56_common import A, S
 
 import scene_pg56_pz5 as pz5

@@ -1,7 +1,9 @@
 """pg6, the chilli kitchen: an open-air kitchen beside the pond, under a thatched roof.
 
-Targets: the locked chest (boxes2), the knife block under the net's rope (knifes) and the chilli
-string over the pot (chillys). The pot lid and the spice box come from scene_pg56_pz6.py."""
+What stands where, bottom first: the backdrop (scene_pg56_kitchen_backdrop.py), the chilli string
+over the pot (chillys, scene_pg56_chilli_string.py), the knife block under the net's rope
+(knifes, scene_pg56_knife_block.py) and the locked chest (boxes2, scene_pg56_chest.py); the pot
+lid and the spice box come from scene_pg56_pz6.py. Their coordinates: scene_pg56_kitchen_plan.py."""
 from scene_pg56_common import *  # noqa: F401,F403
 from scene_pg56_common import A, S
 

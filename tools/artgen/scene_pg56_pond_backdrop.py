@@ -1,4 +1,5 @@
-"""The tortoise pond's backdrop: sky, jungle, the bamboo fence, the pond with its stones, plants and fountain, the near bank."""
+"""The tortoise pond's backdrop: sky, jungle, the bamboo fence, the pond with its stones, plants and
+fountain, the near bank."""
 from scene_pg56_common import *  # noqa: F401,F403
 from scene_pg56_common import SVG, f, smooth, ridge, palm, leaf, bush, dots_d
 import math

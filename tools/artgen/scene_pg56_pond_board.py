@@ -1,4 +1,5 @@
-"""The pond board (pz4): 21 stones in 23 holes, its close-up (pz40) and the board's picture (View_12)."""
+"""The pond board (pz4): 21 stones in 23 holes, its close-up (pz40) and the board's picture
+(View_12)."""
 import math
 import random
 from scene_pg56_common import SVG, A, f, canvas, put, at, carved_digits, dots_d

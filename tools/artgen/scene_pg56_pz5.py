@@ -1,6 +1,7 @@
-"""The pond's (pg5) triggers and puzzles: the fountain tap (win4click), the clam (win10click), the
-tortoise shrine (pz3, five dials), the pond board (pz4, 21 stones in 23 holes, and its close-up
-pz40) and the pond keeper's box (pz1, six dials); and the pond board picture (View_12)."""
+"""The pond's (pg5) triggers and puzzles, placed: the fountain tap and the clam
+(scene_pg56_tap_clam.py), the tortoise shrine (pz3, five dials, scene_pg56_shrine.py), the pond
+board with its close-up and picture (pz4, pz40, View_12, scene_pg56_pond_board.py); the pond
+keeper's box (pz1, six dials) is drawn here. Where they stand: scene_pg56_pond_plan.py."""
 
 from scene_pg56_common import S, f, canvas, put, at, chilli
 from scene_pg56_puzzles import rivets, hits

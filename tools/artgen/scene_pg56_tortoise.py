@@ -1,4 +1,5 @@
-"""The stone tortoise by the pond (tortorise): its shell with the painted digits, its legs and head that come out."""
+"""The stone tortoise by the pond (tortorise): its shell with the painted digits, its legs and head
+that come out."""
 from scene_pg56_common import *  # noqa: F401,F403
 from scene_pg56_common import S
 import math

@@ -1,4 +1,5 @@
-"""The pictures of the great gate: each door strip, the lock halves and key, bolts, the light and dust that pour through, the birds, the walker and the land beyond."""
+"""The pictures of the great gate: each door strip, the lock halves and key, bolts, the light and
+dust that pour through, the birds, the walker and the land beyond."""
 import math
 import random
 from kit import SVG, f, ridge, palm, drum, mask, dots_d  # noqa: E402

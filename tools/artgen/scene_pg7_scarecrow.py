@@ -1,4 +1,5 @@
-"""The scarecrow by the great gate (coats): the straw figure on its bed, its coat, head and the crow on it."""
+"""The scarecrow by the great gate (coats): the straw figure on its bed, its coat, head and the crow
+on it."""
 import math
 import random
 from kit import SVG, f, leaf  # noqa: E402
