@@ -1,6 +1,6 @@
 """The triggers, puzzle hotspots, puzzle panels and clue views of the hut (pg2), its shelf (zoom3),
-the hall of masks (pg3) and the drum circle (pg4): shared pieces, and the step that adds them to
-the places' frame fragments.
+the hall of masks (pg3) and the drum circle (pg4): the pieces they share. scene_pg234.py adds
+them to the places' frame fragments.
 
 A hotspot is drawn in stage coordinates and placed at (0, 0); so are the panels over the scene.
 """
