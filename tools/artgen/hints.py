@@ -3,12 +3,11 @@ lit lantern at the top right of every place) and the hint card (`hintcard`): a c
 a parchment, the goal, three steps that light up one by one, "Another hint" and a close button.
 The card's words are set by the game from the level plan's texts (assets/plan.json).
 Writes assets/art/hint_*.svg and assets/library/hints.json. Run: python3 tools/artgen/hints.py"""
-import os, sys, json
+import os, sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from kit import *
-from kit.jsonfmt import dump
-from kit.library import three_states
+from kit.library import three_states, write_library
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 OUT = os.path.join(ROOT, "art") + "/"
@@ -24,10 +23,13 @@ CX, CY = 350 - CW // 2, 240 - CH // 2 - 6
 ROWS = (110, 160, 210)  # the tops of the three steps, card coordinates (two lines each)
 
 art = {}
+
+
 def A(name, w, h, ox=0, oy=0):
     e = {"file": f"art/{name}.svg", "w": w, "h": h}
     if ox or oy: e["ox"] = ox; e["oy"] = oy
     art[name] = e
+
 
 def lantern(s, c, cy, k=1.0, lit=True):
     """A small clay-and-brass oil lantern: the game's sign for a hint."""
@@ -42,6 +44,7 @@ def lantern(s, c, cy, k=1.0, lit=True):
         s.path(f"M{c:.1f} {cy+3*k:.1f}Q{c-3*k:.1f} {cy-0.5*k:.1f} {c:.1f} {cy-4*k:.1f}Q{c+3*k:.1f} {cy-0.5*k:.1f} {c:.1f} {cy+3*k:.1f}Z", "#fff6d0")
     s.rect(c - 8.5 * k, cy + 6 * k, 17 * k, 4 * k, WOOD[1], rx=1.5 * k, stroke=WOOD[2], sw=0.8 * k)
 
+
 def hint_button(state):
     s = SVG(BTN, BTN)
     c = BTN / 2
@@ -55,18 +58,17 @@ def hint_button(state):
     lantern(s, c, c + dy + 1, 1.05)
     return s.save(OUT + f"hint_button_{state}.svg")
 
+
 def hint_shade():
     s = SVG(820, 500)
     # darker towards the edges, so the card stands in a pool of light
     s.rect(0, 0, 820, 500, s.rad([(0, "#2a1a24", 0.45), (70, "#140c18", 0.62), (100, "#0c060e", 0.75)], 44, 50, 70))
     return s.save(OUT + "hint_shade.svg")
 
+
 def hint_board():
     s = SVG(CW, CH)
-    wood_board(s, CW, CH, 26, WOOD)
-    for cx, cy in ((18, 18), (CW - 26, 18), (18, CH - 28), (CW - 26, CH - 28)):
-        s.circle(cx, cy, 5, GOLD, stroke="#7a5a1c", sw=1)
-        s.circle(cx - 1.5, cy - 1.5, 1.6, "#fff6c8")
+    studded_board(s, CW, CH, WOOD, GOLD)
     # the parchment that holds the words
     px, py, pw, ph = 22, 22, CW - 52, CH - 76
     s.rect(px, py, pw, ph, s.rad([(0, "#fff8e4"), (70, "#f6e4bc"), (100, "#e8cc96")], 50, 45, 75), rx=14)
@@ -76,6 +78,7 @@ def hint_board():
     lantern(s, px + 26, py + 28, 1.2)
     lantern(s, px + pw - 26, py + 28, 1.2)
     return s.save(OUT + "hint_board.svg")
+
 
 def step_mark(lit):
     """The socket before a step: dark until the step is asked for, then lit."""
@@ -89,6 +92,7 @@ def step_mark(lit):
     s.circle(c, c, 10, face)
     s.circle(c, c, 10, "none", stroke="#7a5a1c", sw=1)
     return s.save(OUT + f"hint_mark_{'lit' if lit else 'dark'}.svg")
+
 
 def more_button(state):
     W, H = 212, 40
@@ -104,6 +108,7 @@ def more_button(state):
     lantern(s, 24, H / 2 - 2 + dy, 0.8)
     return s.save(OUT + f"hint_more_{state}.svg")
 
+
 def build_art():
     for st in ("up", "over", "down"):
         hint_button(st); A(f"hint_button_{st}", BTN, BTN, BTN // 2, BTN // 2)
@@ -113,10 +118,12 @@ def build_art():
     for lit in (False, True):
         step_mark(lit); A(f"hint_mark_{'lit' if lit else 'dark'}", 34, 34, 17, 17)
 
+
 def text(name, size, x, y, color=INK, align="left", width=0):
     t = {"name": name, "text": "", "size": size, "color": color, "align": align, "x": x, "y": y}
     if width: t["width"] = width
     return t
+
 
 def build_symbols():
     sy = {}
@@ -147,8 +154,4 @@ def build_symbols():
 
 if __name__ == "__main__":
     build_art()
-    lib = {"art": art, "symbols": build_symbols()}
-    path = os.path.join(ROOT, "library", "hints.json")
-    open(path, "w").write(dump(lib) + "\n")
-    json.load(open(path))
-    print("ok", path)
+    write_library(os.path.join(ROOT, "library", "hints.json"), art, build_symbols())

@@ -3,19 +3,20 @@ screen (`menubtn`) and the menu panel that pauses the game (`GameMenu`, over a d
 The captions of the menu's buttons are set by the game from the string tables, since they tell a
 setting's state; the art leaves room for them.
 Writes assets/art/menu_*.svg and assets/library/menu.json. Run: python3 tools/artgen/menu.py"""
-import os, sys, json
+import os, sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from kit import *
-from kit.jsonfmt import dump
-from kit.library import three_states
+from kit.library import three_states, write_library
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 OUT = os.path.join(ROOT, "art") + "/"
 
-from kit.materials import WOOD, GOLD, INK  # noqa: E402
+from kit.materials import WOOD, GOLD  # noqa: E402
 
 art = {}
+
+
 def A(name, w, h, ox=0, oy=0):
     e = {"file": f"art/{name}.svg", "w": w, "h": h}
     if ox or oy: e["ox"] = ox; e["oy"] = oy
@@ -24,6 +25,8 @@ def A(name, w, h, ox=0, oy=0):
 
 # ---------------- the menu button: a round wooden medallion with the pause bars ----------------
 MB = 52  # drawn size; the medallion is 46 across, the whole art takes the pointer
+
+
 def menu_button(state):
     s = SVG(MB, MB)
     c = MB / 2
@@ -40,10 +43,13 @@ def menu_button(state):
 
 # ---------------- the menu panel ----------------
 PW, PH = 380, 460
+
+
 def menu_dim():
     s = SVG(800, 480)
     s.rect(0, 0, 800, 480, "#140c18", op=0.62)
     return s.save(OUT + "menu_dim.svg")
+
 
 def menu_panel():
     s = SVG(PW, PH)
@@ -65,6 +71,8 @@ def menu_panel():
     return s.save(OUT + "menu_panel.svg")
 
 BW, BH = 272, 46
+
+
 def menu_plank(state):
     W, H = BW + 12, BH + 12
     s = SVG(W, H)
@@ -83,6 +91,7 @@ def menu_plank(state):
     s.rect(x0 + 26, y0 + 3.5, BW - 52, 3, "#ffffff", rx=1.5, op=0.28 if state != "down" else 0.12)
     return s.save(OUT + f"menu_plank_{state}.svg")
 
+
 def build_art():
     for st in ("up", "over", "down"):
         menu_button(st); A(f"menu_button_{st}", MB, MB, MB // 2, MB // 2)
@@ -95,6 +104,7 @@ def build_art():
 ROWS = ["resumebtn", "soundbtn", "langbtn", "shapebtn", "fullbtn", "hintbtn", "titlebtn"]
 ROW0, ROWSTEP = -126, 50   # row centres relative to the panel centre
 CX, CY = 400, 240          # the panel's centre on the stage
+
 
 def build_symbols():
     sy = {}
@@ -119,8 +129,4 @@ def build_symbols():
 
 if __name__ == "__main__":
     build_art()
-    lib = {"art": art, "symbols": build_symbols()}
-    path = os.path.join(ROOT, "library", "menu.json")
-    open(path, "w").write(dump(lib) + "\n")
-    json.load(open(path))
-    print("ok", path)
+    write_library(os.path.join(ROOT, "library", "menu.json"), art, build_symbols())

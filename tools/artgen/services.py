@@ -2,12 +2,11 @@
 advertisement, the developer-page, walkthrough and full-screen buttons, and the more-games panel.
 Writes assets/art/house_*.svg, games_*.svg, link_*.svg and assets/library/services.json.
 Run: python3 tools/artgen/services.py"""
-import os, sys, json
+import os, sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from kit import *
-from kit.jsonfmt import dump
-from kit.library import three_states
+from kit.library import three_states, write_library
 from kit.strings import tr, words, longest
 
 # The "Ad" badges are drawn wide enough for the word in every language.
@@ -18,14 +17,17 @@ BADGE_CARD_W = max(30, round(len(longest("ad.mark")) * 6.2 + 8))      # on the c
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 OUT = os.path.join(ROOT, "art") + "/"
 
-from kit.materials import INK, WOOD, GOLD  # noqa: E402
+from kit.materials import WOOD, GOLD  # noqa: E402
 
 art = {}
+
+
 def A(name, w, h, ox=0, oy=0, hit=None):
     e = {"file": f"art/{name}.svg", "w": w, "h": h}
     if ox or oy: e["ox"] = ox; e["oy"] = oy
     if hit: e["hit"] = hit
     art[name] = e
+
 
 def label(text, size, y, color="#fff3d6", shadow="#4a2410", x=0, dx=1, dy=2, frm=None, to=None, align="center", width=None, box=None):
     out = []
@@ -38,6 +40,7 @@ def label(text, size, y, color="#fff3d6", shadow="#4a2410", x=0, dx=1, dy=2, frm
         out.append(p)
     return out
 
+
 def plank(s, x, y, w, h, r, wood=WOOD, studs=True):
     s.rect(x + 3, y + 5, w, h, "#1a0c06", rx=r, op=0.35)
     s.rect(x, y, w, h, wood[2], rx=r)
@@ -49,12 +52,15 @@ def plank(s, x, y, w, h, r, wood=WOOD, studs=True):
         for cx in (x + r * 0.7, x + w - r * 0.7):
             s.circle(cx, y + h / 2, 3.2, GOLD, stroke="#7a5a1c", sw=0.8)
 
+
 def parchment(s, x, y, w, h, r=12):
     s.rect(x, y, w, h, s.rad([(0, "#fff8e4"), (70, "#f6e4bc"), (100, "#e8cc96")], 50, 45, 75), rx=r)
     s.rect(x + 5, y + 5, w - 10, h - 10, "none", rx=max(1, r - 4), stroke="#d4ad72", sw=1.4)
 
 # ---------------- house banner: 320 x 50 at the top left ----------------
 BW, BH = 320, 50
+
+
 def house_banner():
     s = SVG(BW, BH)
     s.rect(0, 0, BW, BH, s.lin([(0, "#3a1e34"), (100, "#24142a")]))
@@ -77,17 +83,17 @@ def house_banner():
 # ---------------- house full-screen advertisement ----------------
 CX, CY, CW, CH = 140, 52, 520, 376   # the card on the 800 x 480 screen
 LW, LH = 224, 44                     # the link button under the card's text
+
+
 def house_dim():
     s = SVG(800, 480)
     s.rect(0, 0, 800, 480, "#140c18", op=0.78)
     return s.save(OUT + "house_dim.svg")
 
+
 def house_card():
     s = SVG(CW, CH)
-    wood_board(s, CW, CH, 26, WOOD)
-    for cx, cy in ((18, 18), (CW - 26, 18), (18, CH - 28), (CW - 26, CH - 28)):
-        s.circle(cx, cy, 5, GOLD, stroke="#7a5a1c", sw=1)
-        s.circle(cx - 1.5, cy - 1.5, 1.6, "#fff6c8")
+    studded_board(s, CW, CH, WOOD, GOLD)
     # the picture: a village at dusk with its gate, and a new island far off
     px, py, pw, ph = 22, 22, CW - 52, 190
     s.rect(px, py, pw, ph, s.lin([(0, "#2b2456"), (35, "#54316c"), (65, "#b0506e"), (85, "#ef8a5a"), (100, "#ffc474")]), rx=14)
@@ -113,6 +119,7 @@ def house_card():
     s.rect(px + 8, py + 8, BADGE_CARD_W, 18, GOLD, rx=4, stroke="#7a5a1c", sw=1)
     return s.save(OUT + "house_card.svg")
 
+
 def link_plank(state):
     # The one part of the card that opens our page: a plank that looks pressable.
     W, H = LW + 8, LH + 8
@@ -130,6 +137,7 @@ def link_plank(state):
     s.rect(x0 + 24, y0 + 4, LW - 48, 3, "#ffffff", rx=1.5, op=0.35 if state != "down" else 0.15)
     return s.save(OUT + f"house_link_{state}.svg")
 
+
 def close_button(state):
     W = 48
     s = SVG(W, W)
@@ -140,6 +148,7 @@ def close_button(state):
     d = 6.5
     s.path(f"M{c-d:.1f} {c-d+dy:.1f}L{c+d:.1f} {c+d+dy:.1f}M{c+d:.1f} {c-d+dy:.1f}L{c-d:.1f} {c+d+dy:.1f}", stroke="#fff3d6", sw=3.6)
     return s.save(OUT + f"house_close_{state}.svg")
+
 
 # ---------------- link buttons: round medallions with a caption ----------------
 def link_button(kind, state):
@@ -185,8 +194,13 @@ RING = 9
 PADX, TOP, PADB = 30, 78, 30
 PW = int(round(2 * PADX + 5 * T + 4 * GAP + 2 * RING))
 PH = int(round(TOP + 2 * T + GAP + 2 * RING + PADB))
+
+
 def tile_x(col): return PADX + RING + col * (T + GAP)
+
+
 def tile_y(row): return TOP + RING + row * (T + GAP)
+
 
 def games_board():
     s = SVG(PW, PH)
@@ -210,6 +224,8 @@ def games_board():
     return s.save(OUT + "games_board.svg")
 
 TW = int(T + 2 * RING)  # 150: the ring around the 132.75 square
+
+
 def games_tile():
     s = SVG(TW, TW)
     r = RING
@@ -220,6 +236,7 @@ def games_tile():
     s.rect(r, r, T, T, s.lin([(0, "#4a2c3e"), (100, "#2a1a2a")]), rx=6)
     drum(s, r + T / 2, r + T * 0.78, 44, 54, body=("#6a3a44", "#4a2834"), skin=("#8a6a6a", "#6a4a52"), shadow=False)
     return s.save(OUT + "games_tile.svg")
+
 
 def build_art():
     sizes = {}
@@ -234,6 +251,7 @@ def build_art():
     games_board(); A("games_board", PW, PH)
     games_tile(); A("games_tile", TW, TW, RING, RING)
     return sizes
+
 
 def build_symbols():
     sy = {}
@@ -284,8 +302,5 @@ def build_symbols():
 
 if __name__ == "__main__":
     build_art()
-    lib = {"art": art, "symbols": build_symbols()}
-    path = os.path.join(ROOT, "library", "services.json")
-    open(path, "w").write(dump(lib) + "\n")
-    json.load(open(path))
-    print("ok", path, PW, PH)
+    write_library(os.path.join(ROOT, "library", "services.json"), art, build_symbols())
+    print("more-games board", PW, PH)

@@ -14,8 +14,8 @@ from .buildings import hut, gate, stairs
 from .props import drum, mask, torch
 from .sky import stars
 from .signs import medallion, icon
-from .boards import RING_WOOD, button_ring, wood_board, zigzag
+from .boards import RING_WOOD, button_ring, wood_board, studded_board, zigzag
 
 __all__ = ["math", "random", "SVG", "f", "smooth", "ridge", "qb", "tapered", "dots_d", "palm", "leaf",
            "bush", "hut", "gate", "stairs", "drum", "mask", "torch", "stars", "medallion", "icon",
-           "RING_WOOD", "button_ring", "wood_board", "zigzag"]
+           "RING_WOOD", "button_ring", "wood_board", "studded_board", "zigzag"]

@@ -30,3 +30,11 @@ def zigzag(s, x0, x1, y, step=14, col="#c8483a", sw=1.8):
         xx = x0 + i * step
         d += f"M{xx:.0f} {y+3:.0f}L{xx+step/2:.0f} {y-3:.0f}L{xx+step:.0f} {y+3:.0f}"
     s.path(d, stroke=col, sw=sw)
+
+
+def studded_board(s, w, h, wood, gold="#e8c25a"):
+    """a wooden card of w x h (wood_board) with a gold stud in each corner"""
+    wood_board(s, w, h, 26, wood)
+    for cx, cy in ((18, 18), (w - 26, 18), (18, h - 28), (w - 26, h - 28)):
+        s.circle(cx, cy, 5, gold, stroke="#7a5a1c", sw=1)
+        s.circle(cx - 1.5, cy - 1.5, 1.6, "#fff6c8")

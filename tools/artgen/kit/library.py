@@ -70,6 +70,16 @@ class Library:
                 fh.write("\n")
 
 
+def write_library(path, art, symbols):
+    """writes a library file of art and symbols (kit.jsonfmt), reads it back as JSON to be sure,
+    and says so"""
+    with open(path, "w") as fh:
+        fh.write(jsonfmt.dump({"art": art, "symbols": symbols}) + "\n")
+    with open(path) as fh:
+        json.load(fh)
+    print("ok", path)
+
+
 def three_states(prefix, scale_over=1.04, scale_down=0.96):
     """the up, over and down frames of a button drawn as art PREFIX_up, PREFIX_over, PREFIX_down"""
     return [{"art": f"{prefix}_up", "from": 1, "to": 1},
