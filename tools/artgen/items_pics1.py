@@ -161,10 +161,9 @@ def item_9(s):
     _paper(s, 3, -6)
 
 
-def _paper(s, q, rot):
-    """quarter q (0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right) of an 80 x 80 sheet,
-    outer edges straight, inner edges torn"""
-    qx, qy = q % 2, q // 2
+def quarter_outline(q):
+    """the outline of quarter q of the 80 x 80 sheet: outer edges straight, inner edges torn
+    exactly as on the paper items; also the two torn edge lines"""
     vert = _torn(40, 0, 40, 80, 11)
     hori = _torn(0, 40, 80, 40, 12)
     up, dn = vert[:7], vert[6:]
@@ -177,6 +176,15 @@ def _paper(s, q, rot):
         pts = lf + dn[1:] + [(0, 80)]
     else:
         pts = rt + [(80, 80)] + list(reversed(dn))[:-1]
+    qx, qy = q % 2, q // 2
+    return pts, ((up if qy == 0 else dn), (lf if qx == 0 else rt))
+
+
+def _paper(s, q, rot):
+    """quarter q (0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right) of an 80 x 80 sheet,
+    outer edges straight, inner edges torn"""
+    qx, qy = q % 2, q // 2
+    pts, torn_edges = quarter_outline(q)
     k = 1.12
     tr = f"translate(30 30) rotate({rot}) scale({k}) translate({-(qx * 40 + 20)} {-(qy * 40 + 20)})"
     s.push(tr)
@@ -185,7 +193,7 @@ def _paper(s, q, rot):
     s.path(d, lin(s, PAPER[0], PAPER[1], 0, 0, 100, 100), None, INK, 1.2)
     children_drawing(s, q)
     # the torn edges show the paper's white core
-    for line in ((up if qy == 0 else dn), (lf if qx == 0 else rt)):
+    for line in torn_edges:
         s.path("M" + "L".join(f"{f(x)} {f(y)}" for x, y in line), "none", None, "#fffdf4", 3.2)
     s.path(d, "none", None, INK, 1.2)
     s.pop()

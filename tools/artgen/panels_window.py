@@ -8,7 +8,7 @@ from panels_common import (f, smooth, DARK, DARKWOOD, GOLD, TEAL, place, text, r
                            grain, zigzag_band, wobble)
 from kit.strings import tr
 import kit
-from items_pics1 import _torn, children_drawing  # the board's pieces match the paper items
+from items_pics1 import _torn, quarter_outline, children_drawing  # the board's pieces match the paper items
 
 FRAMES = 13
 WIN_W, WIN_H = 660, 440
@@ -68,25 +68,6 @@ MARGIN = 3              # sheet units round a quarter in its piece's art
 INKP = "#5a2e14"
 SEPIA = "#8a4a24"
 NUMBER = ("#1d5f66", "#fff3d2")   # the painted numbers and the paper-coloured rim round them
-
-
-def quarter_outline(q):
-    """the outline of quarter q of the 80 x 80 sheet: outer edges straight, inner edges torn
-    exactly as on the paper items; also the two torn edge lines"""
-    vert = _torn(40, 0, 40, 80, 11)
-    hori = _torn(0, 40, 80, 40, 12)
-    up, dn = vert[:7], vert[6:]
-    lf, rt = hori[:7], hori[6:]
-    if q == 0:
-        pts = [(0, 0)] + up + list(reversed(lf))[1:]
-    elif q == 1:
-        pts = [(80, 0)] + list(reversed(rt)) + list(reversed(up))[1:]
-    elif q == 2:
-        pts = lf + dn[1:] + [(0, 80)]
-    else:
-        pts = rt + [(80, 80)] + list(reversed(dn))[:-1]
-    qx, qy = q % 2, q // 2
-    return pts, ((up if qy == 0 else dn), (lf if qx == 0 else rt))
 
 
 def tear_y(x):

@@ -4,7 +4,8 @@ triggers, hotspots and panels."""
 import math
 
 from scene_pg1_lib import f, pts_d, place, key, INK
-from kit.strings import tr, words
+from kit.strings import tr  # noqa: F401
+from kit.library import text
 from kit.paths import rrect_d  # noqa: F401
 
 from kit.materials import BRONZE  # noqa: E402
@@ -12,20 +13,6 @@ from kit import frames  # noqa: E402
 from kit.frames import DARK_WOOD, bronze_rivets  # noqa: E402
 CREAM = "#fff3d6"
 PANEL_C = (345, 250)      # the middle of the scene area, where the close-up boards stand
-
-
-def text(t, x, y, size, color, frm=None, to=None, alpha=None, keys=None, align="center", box=None):
-    """a text placement; (x, y) is its top centre"""
-    p = {**words(t, box), "x": round(x, 1), "y": round(y, 1), "size": size, "color": color, "align": align}
-    if frm is not None:
-        p["from"] = frm
-    if to is not None:
-        p["to"] = to
-    if alpha is not None:
-        p["alpha"] = alpha
-    if keys:
-        p["keys"] = keys
-    return p
 
 
 def painted(t, x, y, size, color, shade, frm=None, to=None, alpha=None, keys=None, off=1.6, box=None):

@@ -9,25 +9,12 @@ import math
 from scene_pg234_kit import SVG, f, art, sym, K
 
 from kit.materials import BRONZE  # noqa: E402
+from kit.library import text  # noqa: E402
 from kit import frames  # noqa: E402
 from kit.frames import bronze_rivets  # noqa: E402
 WOOD = ("#d8955a", "#a8683a", "#7a4424", "#5e3218", "#3a1e0e")
 CREAM = "#fff0c8"
 PANEL_C = (345, 252)            # the middle of the scene area, where the close-up boards stand
-
-
-def text(t, x, y, size, color, frm=None, to=None, alpha=None, keys=None, align="center"):
-    """a text placement; (x, y) is its top centre"""
-    p = {"text": t, "x": round(x, 1), "y": round(y, 1), "size": size, "color": color, "align": align}
-    if frm is not None:
-        p["from"] = frm
-    if to is not None:
-        p["to"] = to
-    if alpha is not None:
-        p["alpha"] = alpha
-    if keys:
-        p["keys"] = keys
-    return p
 
 
 def painted_numbers(nums, cx, y, size, color, gap, frm, to, fade=None, shadow="#2a1408"):

@@ -4,6 +4,7 @@ import json
 import os
 
 from . import jsonfmt
+from .strings import words
 from .svg import SVG, f
 
 
@@ -85,3 +86,18 @@ def three_states(prefix, scale_over=1.04, scale_down=0.96):
     return [{"art": f"{prefix}_up", "from": 1, "to": 1},
             {"art": f"{prefix}_over", "from": 2, "to": 2, "scale": scale_over},
             {"art": f"{prefix}_down", "from": 3, "to": 3, "scale": scale_down}]
+
+
+def text(t, x, y, size, color, frm=None, to=None, alpha=None, keys=None, align="center", box=None):
+    """a text placement, (x, y) its top centre: a string key (kit.strings.tr) with the box its
+    words must fit, or digits and signs"""
+    p = {**words(t, box), "x": round(x, 1), "y": round(y, 1), "size": size, "color": color, "align": align}
+    if frm is not None:
+        p["from"] = frm
+    if to is not None:
+        p["to"] = to
+    if alpha is not None:
+        p["alpha"] = alpha
+    if keys:
+        p["keys"] = keys
+    return p
