@@ -28,7 +28,9 @@ def modules(root):
 def imports(path, known, package):
     """the known modules a file imports (relative imports resolved against its package)"""
     deps = set()
-    for node in ast.walk(ast.parse(open(path).read(), path)):
+    with open(path) as fh:
+        source = fh.read()
+    for node in ast.walk(ast.parse(source, path)):
         if isinstance(node, ast.Import):
             deps.update(a.name for a in node.names if a.name in known)
         elif isinstance(node, ast.ImportFrom):
@@ -37,10 +39,13 @@ def imports(path, known, package):
                 parts = package.split(".") if package else []
                 parts = parts[:len(parts) - (node.level - 1)] if node.level > 1 else parts
                 base = ".".join(parts + ([node.module] if node.module else []))
-            if base in known:
-                deps.add(base)
-            deps.update(f"{base}.{a.name}".lstrip(".") for a in node.names
-                        if f"{base}.{a.name}".lstrip(".") in known)
+            # `from pkg import mod` needs the module mod; `from pkg import name` needs pkg itself
+            for a in node.names:
+                sub = f"{base}.{a.name}".lstrip(".")
+                if sub in known:
+                    deps.add(sub)
+                elif base in known:
+                    deps.add(base)
     return deps
 
 
