@@ -32,20 +32,15 @@ AppRoot* AppRoot::of(const DisplayObject& o) {
   return rt ? dynamic_cast<AppRoot*>(rt->root()) : nullptr;
 }
 
-void AppRoot::record(const DisplayObject& from, const std::string& flag, bool value) {
-  AppRoot* root = of(from);
-  if (root && root->sharedA_)
-    root->sharedA_->set(flag, value);
-  else
-    Gamevar::flag(flag) = value;
-}
-
-SaveStore::Action AppRoot::action(const DisplayObject& from) {
-  AppRoot* root = of(from);
-  return SaveStore::Action(root ? root->sharedA_.get() : nullptr);
-}
-
 Clip* AppRoot::gameMc() const { return childAs<Clip>("gameMc"); }
+
+void AppRoot::showScreen(const std::string& label) { gotoAndStop(label); }
+
+void AppRoot::showOver(const std::shared_ptr<DisplayObject>& layer) { addChild(layer); }
+
+void AppRoot::pictureShape(bool keep) {
+  if (auto& apply = Services::get().pictureShape) apply(keep);
+}
 
 void AppRoot::intro() {
   stop();

@@ -1,7 +1,9 @@
 #pragma once
 // The root timeline: intro (frame 2), title "start" (9), instructions "inst" (16), game page
 // "gamepage" (24) and score screen "cong" (31). It opens the save store, decides whether a
-// saved game can be continued, and resets or restores the registry.
+// saved game can be continued, and resets or restores the registry. It is the game's host: the
+// game screen and everything on it reach the store, the settings and the other screens through
+// GameHost.
 #include <array>
 #include <functional>
 #include <memory>
@@ -9,6 +11,7 @@
 
 #include "engine/Clip.h"
 #include "engine/Scheduler.h"
+#include "game/GameHost.h"
 #include "state/SaveStore.h"
 #include "state/Settings.h"
 
@@ -16,22 +19,22 @@ namespace tob::game {
 
 class StoreNotice;
 
-class AppRoot : public Clip {
+class AppRoot : public Clip, public GameHost {
  public:
   void onCreated() override;
 
   // The root of the runtime that holds `o`, or null.
   static AppRoot* of(const DisplayObject& o);
-  // Progress written where the player acts: the registry flag and the same key in the store.
-  static void record(const DisplayObject& from, const std::string& flag, bool value);
-  // Groups the records of one action into one write of the save store (see SaveStore::Action).
-  static SaveStore::Action action(const DisplayObject& from);
 
-  SaveStore* sharedA() const { return sharedA_.get(); }
+  // The game's host (see GameHost).
+  SaveStore* sharedA() const override { return sharedA_.get(); }
   // The player's settings, open from the root's creation on; they survive a new game.
-  Settings& settings() const { return *settings_; }
-  // The game screen on the game page, or null.
-  Clip* gameMc() const;
+  Settings& settings() const override { return *settings_; }
+  Clip* gameMc() const override;
+  void showScreen(const std::string& label) override;
+  void showOver(const std::shared_ptr<DisplayObject>& layer) override;
+  void pictureShape(bool keep) override;
+
   bool pressed() const { return pressed_; }
   const std::string& score() const { return score_; }
 
@@ -42,14 +45,14 @@ class AppRoot : public Clip {
   void sharedAfn();     // copies the saved progress into the registry
   // The menu's way back to the title screen: the game screen shuts down with all progress kept
   // in the store, so that Continue resumes it.
-  void backToTitle();
+  void backToTitle() override;
   // The player cannot play now (the window is minimised or hidden, the app or the tab in the
   // background, or the window lost the focus): the game pauses on its menu.
   void away();
   // Escape or the back action: opens or closes the game's menu; false when there is none.
   bool backKey();
   // While the game is paused the full-screen schedule waits too (its cadence counts play time).
-  void holdAds(bool held);
+  void holdAds(bool held) override;
 
   // Advertising (driven by the advertising service in Services; its errors are swallowed).
   bool adIsVisible() const { return adIsVisible_; }  // the banner-visible flag

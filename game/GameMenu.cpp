@@ -3,8 +3,7 @@
 #include "GameScreen.h"
 #include "HintCard.h"
 #include "Languages.h"
-#include "app/AppRoot.h"
-#include "app/Services.h"
+#include "GameHost.h"
 #include "engine/Runtime.h"
 #include "engine/TextObject.h"
 #include "state/Gamevar.h"
@@ -52,8 +51,8 @@ void GameMenu::refresh() {
   const std::string heading = runtime()->text("menu.heading");
   setText(child("heading"), heading);
   setText(child("headingShadow"), heading);
-  AppRoot* root = AppRoot::of(*this);
-  Settings* s = root ? &root->settings() : nullptr;
+  GameHost* host = GameHost::of(*this);
+  Settings* s = host ? &host->settings() : nullptr;
   caption("resumebtn", runtime()->text("menu.resume"));
   caption("soundbtn", runtime()->text(Gamevar::effctsound ? "menu.sound.on" : "menu.sound.off"));
   caption("langbtn", runtime()->text("menu.lang") + " " + Languages::name(*runtime(), runtime()->language()));
@@ -86,28 +85,28 @@ void GameMenu::resume() {
 }
 
 void GameMenu::sound() {
-  AppRoot* root = AppRoot::of(*this);
-  if (!root) return;
+  GameHost* host = GameHost::of(*this);
+  if (!host) return;
   Gamevar::effctsound = !Gamevar::effctsound;
-  root->settings().setSound(Gamevar::effctsound);
+  host->settings().setSound(Gamevar::effctsound);
   refresh();
 }
 
 void GameMenu::language() {
-  AppRoot* root = AppRoot::of(*this);
-  if (!root) return;
+  GameHost* host = GameHost::of(*this);
+  if (!host) return;
   std::string code = Languages::next(*runtime(), runtime()->language());
-  root->settings().setLang(code);
+  host->settings().setLang(code);
   Languages::apply(*runtime(), code);
   refresh();
 }
 
 void GameMenu::shape() {
-  AppRoot* root = AppRoot::of(*this);
-  if (!root) return;
-  bool keep = !root->settings().keepShape();
-  root->settings().setKeepShape(keep);
-  if (auto& apply = Services::get().pictureShape) apply(keep);
+  GameHost* host = GameHost::of(*this);
+  if (!host) return;
+  bool keep = !host->settings().keepShape();
+  host->settings().setKeepShape(keep);
+  host->pictureShape(keep);
   refresh();
 }
 
@@ -124,7 +123,7 @@ void GameMenu::hint() {
 }
 
 void GameMenu::title() {
-  if (AppRoot* root = AppRoot::of(*this)) root->backToTitle();
+  if (GameHost* host = GameHost::of(*this)) host->backToTitle();
 }
 
 }  // namespace tob::game

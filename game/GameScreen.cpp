@@ -3,7 +3,7 @@
 #include "DropRules.h"
 #include "GameMenu.h"
 #include "InspectionWindow.h"
-#include "app/AppRoot.h"
+#include "GameHost.h"
 #include "engine/Runtime.h"
 #include "state/Gamevar.h"
 
@@ -28,8 +28,8 @@ bool isNavigation(const std::string& name) {
 GameScreen::GameScreen() : inventory_(*this) {}
 
 GameScreen* GameScreen::of(const DisplayObject& o) {
-  AppRoot* root = AppRoot::of(o);
-  return root ? dynamic_cast<GameScreen*>(root->gameMc()) : nullptr;
+  GameHost* host = GameHost::of(o);
+  return host ? dynamic_cast<GameScreen*>(host->gameMc()) : nullptr;
 }
 
 void GameScreen::onCreated() {
@@ -45,7 +45,7 @@ void GameScreen::onCreated() {
     zoomsvar = false;
     inventory_.firstArrangement();
     runtime()->after(10, *this, [this] { startgame(); });
-    if (AppRoot* root = AppRoot::of(*this); root && root->sharedA()) root->sharedA()->markSaved();
+    if (GameHost* host = GameHost::of(*this); host && host->sharedA()) host->sharedA()->markSaved();
     gotoAndStop("pg1");
   });
   // The menu button stands on every frame, above the places and the bag.
@@ -64,7 +64,7 @@ void GameScreen::onCreated() {
 
 void GameScreen::setBack(const std::string& label, bool clue5) {
   backFrame = label;
-  if (clue5) AppRoot::record(*this, "Clue5_Saw", true);
+  if (clue5) GameHost::record(*this, "Clue5_Saw", true);
 }
 
 void GameScreen::playsound(const std::string& name) {
@@ -167,18 +167,18 @@ void GameScreen::removel() {
 }
 
 void GameScreen::openMenu() {
-  AppRoot* root = AppRoot::of(*this);
-  if (paused() || ended_ || !root) return;
+  GameHost* host = GameHost::of(*this);
+  if (paused() || ended_ || !host) return;
   if (clicked) {
     PointerEvent ev;
     upFun1(ev);
   }
   auto menu = runtime()->createByClass("GameMenu");
   menu->setName(GameMenu::kName);
-  root->addChild(menu);
+  host->showOver(menu);
   menu_ = menu;
   runtime()->hold(*this, true);
-  root->holdAds(true);
+  host->holdAds(true);
 }
 
 void GameScreen::closeMenu() {
@@ -187,7 +187,7 @@ void GameScreen::closeMenu() {
   menu->removeFromParent();
   menu_.reset();
   runtime()->hold(*this, false);
-  if (AppRoot* root = AppRoot::of(*this)) root->holdAds(false);
+  if (GameHost* host = GameHost::of(*this)) host->holdAds(false);
 }
 
 void GameScreen::clickFunction(int n, int) { inventory_.clickFunction(n); }
@@ -260,7 +260,7 @@ void GameScreen::openPapers(DisplayObject& item, int n) {
   if (!iner) return;
   Gamevar::innerwindow = true;
   if (!Gamevar::innerwindow1) {
-    AppRoot::record(*this, "innerwindow1", true);
+    GameHost::record(*this, "innerwindow1", true);
     if (inerOpen()) return;
     iner->gotoAndStop(7);
     item.visible = false;
@@ -272,9 +272,9 @@ void GameScreen::openPapers(DisplayObject& item, int n) {
       auto* papers = w ? w->childAs<Clip>("papers") : nullptr;
       if (!papers || papers->currentFrame() != 1) return;
       if (DisplayObject* slot = papers->child("obj" + std::to_string(n))) slot->visible = true;
-      auto laying = AppRoot::action(*this);
-      AppRoot::record(*this, "h" + std::to_string(n), true);
-      AppRoot::record(*this, "i" + std::to_string(n + 49), true);
+      auto laying = GameHost::action(*this);
+      GameHost::record(*this, "h" + std::to_string(n), true);
+      GameHost::record(*this, "i" + std::to_string(n + 49), true);
     });
     scaleIner(1.01, Ease::BackOut, nullptr);
     return;
@@ -375,7 +375,7 @@ void GameScreen::startGroupLater(const std::string& group, int fromFrame) {
 }
 
 void GameScreen::applyDropRule(DisplayObject& item, int n) {
-  auto using_ = AppRoot::action(*this);  // out of the bag and in its place, or neither
+  auto using_ = GameHost::action(*this);  // out of the bag and in its place, or neither
   auto consume = [&] {
     item.visible = false;
     objremfn(item.name());
@@ -392,7 +392,7 @@ void GameScreen::applyDropRule(DisplayObject& item, int n) {
     std::string flag = "h" + std::to_string(n);
     if (!area || Gamevar::flag(flag) || !item.overlaps(*area)) return;
     consume();
-    AppRoot::record(*this, flag, true);
+    GameHost::record(*this, flag, true);
     if (r->overlapChild) area->visible = true;
     target->gotoAndPlay(2);
     return;
@@ -430,7 +430,7 @@ void GameScreen::applyDropRule(DisplayObject& item, int n) {
   if (taker) {
     consume();
     taker->visible = true;
-    AppRoot::record(*this, "h" + std::to_string(takerNumber), true);
+    GameHost::record(*this, "h" + std::to_string(takerNumber), true);
   }
   if (!g->playFrom) return;
   for (int k : g->items)

@@ -19,7 +19,7 @@ class GameScreen : public Clip {
   GameScreen();
   void onCreated() override;
 
-  // The game screen of the runtime that holds `o` (the root's gameMc), or null.
+  // The game screen of the runtime that holds `o` (its host's gameMc), or null.
   static GameScreen* of(const DisplayObject& o);
 
   void playsound(const std::string& name);

@@ -1,7 +1,7 @@
 #include "InspectionWindow.h"
 
 #include "ClueLook.h"
-#include "app/AppRoot.h"
+#include "GameHost.h"
 
 namespace tob::game {
 
@@ -18,7 +18,7 @@ void InspectionWindow::onCreated() {
   for (const auto& [frame, flag] : clues) {
     std::string f = flag;
     addFrameScript(frame, [this, f] {
-      AppRoot::record(*this, f, true);
+      GameHost::record(*this, f, true);
       if (DisplayObject* bag = parent() ? parent()->child("inventary") : nullptr) ClueLook::refreshAll(*bag);
     });
   }

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "GameScreen.h"
-#include "app/AppRoot.h"
+#include "GameHost.h"
 #include "engine/Runtime.h"
 #include "state/Gamevar.h"
 
@@ -131,7 +131,7 @@ void InventoryPanel::clickFunction(int n) {
   Runtime& rt = *screen_.runtime();
   Gamevar::enablefalse();
   collectArr_.push_back("i" + std::to_string(n));
-  AppRoot::record(screen_, "i" + std::to_string(n), true);
+  GameHost::record(screen_, "i" + std::to_string(n), true);
   takeSpareIfNeeded();
   std::size_t m = collectArr_.size();
   if (DisplayObject* it = item(n)) {
@@ -207,7 +207,7 @@ void InventoryPanel::invmovfn() {
 
 void InventoryPanel::objremfn(const std::string& name) {
   int n = itemNumber(name);
-  if (n >= 1 && n <= 60) AppRoot::record(screen_, "i" + std::to_string(n), false);
+  if (n >= 1 && n <= 60) GameHost::record(screen_, "i" + std::to_string(n), false);
   auto found = std::find(collectArr_.begin(), collectArr_.end(), name);
   if (found != collectArr_.end()) {
     std::size_t idx = std::size_t(found - collectArr_.begin());

@@ -1,7 +1,7 @@
 #include "SequencePuzzle.h"
 
 #include "ConditionSign.h"
-#include "app/AppRoot.h"
+#include "game/GameHost.h"
 #include "engine/Runtime.h"
 #include "game/GameScreen.h"
 #include "scene/OneShotClip.h"
@@ -47,7 +47,7 @@ void SequencePuzzle::pressfunc(int button) {
   runtime()->note("success");
   Gamevar::win(11) = true;
   if (auto* screen = parent() ? dynamic_cast<GameScreen*>(parent()->parent()) : nullptr) screen->zoomsvar = false;
-  AppRoot::record(*this, "win11click", true);
+  GameHost::record(*this, "win11click", true);
   runtime()->after(300, *this, [this] { gotoAndPlay(2); });
 }
 

@@ -1,15 +1,15 @@
 #include "MainGate.h"
 
-#include "app/AppRoot.h"
+#include "game/GameHost.h"
 #include "game/GameScreen.h"
 
 namespace tob::game {
 
 void MainGate::onLastFrame() {
-  AppRoot* root = AppRoot::of(*this);
-  if (!root) return;
-  if (auto* screen = dynamic_cast<GameScreen*>(root->gameMc())) screen->removel();
-  root->gotoAndStop("cong");
+  GameHost* host = GameHost::of(*this);
+  if (!host) return;
+  if (auto* screen = dynamic_cast<GameScreen*>(host->gameMc())) screen->removel();
+  host->showScreen("cong");
 }
 
 }  // namespace tob::game

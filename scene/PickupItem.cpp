@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/AppRoot.h"
+#include "game/GameHost.h"
 #include "engine/Runtime.h"
 #include "game/GameScreen.h"
 #include "state/Gamevar.h"
@@ -43,8 +43,8 @@ void PickupItem::onCreated() {
 
 void PickupItem::takeFun() {
   DisplayObject* obj = child("obj");
-  auto taking = AppRoot::action(*this);  // taken and in the bag, or neither
-  AppRoot::record(*this, "t" + std::to_string(item_), true);
+  auto taking = GameHost::action(*this);  // taken and in the bag, or neither
+  GameHost::record(*this, "t" + std::to_string(item_), true);
   if (GameScreen* screen = GameScreen::of(*this)) screen->clickFunction(item_);
   if (obj) obj->visible = false;
   if (DisplayObject* reach = child("reach")) reach->visible = false;

@@ -1,6 +1,6 @@
 #include "PlacementGroup.h"
 
-#include "app/AppRoot.h"
+#include "game/GameHost.h"
 #include "OneShotClip.h"
 #include "state/Gamevar.h"
 
@@ -34,11 +34,11 @@ void PlacementGroup::onCreated() {
       // A game stopped between the last slot's write and the clue's (frame 2 comes a tick
       // later) would otherwise keep a full group whose clue is never seen, and a lock that
       // waits for it for ever.
-      if (clue_ && !Gamevar::clue(clue_)) AppRoot::record(*this, "Clue" + std::to_string(clue_) + "_Saw", true);
+      if (clue_ && !Gamevar::clue(clue_)) GameHost::record(*this, "Clue" + std::to_string(clue_) + "_Saw", true);
       gotoAndStop(lastFrame());
     }
   });
-  if (clue_) addFrameScript(2, [this] { AppRoot::record(*this, "Clue" + std::to_string(clue_) + "_Saw", true); });
+  if (clue_) addFrameScript(2, [this] { GameHost::record(*this, "Clue" + std::to_string(clue_) + "_Saw", true); });
   if (frames_.stop) OneShotClip::lockWhilePlaying(*this, frames_.unlock, frames_.stop);
 }
 

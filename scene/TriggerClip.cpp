@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/AppRoot.h"
+#include "game/GameHost.h"
 #include "engine/Runtime.h"
 #include "state/Gamevar.h"
 
@@ -26,7 +26,7 @@ void TriggerClip::onCreated() {
 
 void TriggerClip::puzfun() {
   Gamevar::flag(flag()) = true;
-  AppRoot::record(*this, flag(), true);
+  GameHost::record(*this, flag(), true);
   stopListening("m");
   gotoAndPlay(2);
 }
