@@ -1,6 +1,9 @@
 #pragma once
 // The real game classes on a small library: a root with the game page and score screen, a game
 // screen with the real frame labels, the inventory column, and a few targets at known places.
+// The root is a test host (TestHost): the game screen plays without the application around it.
+// ShellGameFixture puts the application's root there instead, for what goes on past the game
+// screen (the score screen).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +13,7 @@
 
 #include "app/AppRoot.h"
 #include "common/SharedMemoryStore.h"
+#include "common/TestHost.h"
 #include "app/GameClasses.h"
 #include "app/Services.h"
 #include "engine/MemoryStore.h"
@@ -26,13 +30,14 @@ inline json at(const std::string& name, const std::string& symbol, double x, dou
   return json{{"name", name}, {"symbol", symbol}, {"x", x}, {"y", y}, {"from", from}, {"to", to}};
 }
 
-inline json gameLibrary() {
+// `rootClass`: the class of the root, the test host or the application's AppRoot.
+inline json gameLibrary(const std::string& rootClass) {
   json art = {{"slot", {{"file", "slot.svg"}, {"w", 88}, {"h", 68}}},
               {"item", {{"file", "item.svg"}, {"w", 60}, {"h", 60}, {"ox", 30}, {"oy", 30}}},
               {"block", {{"file", "block.svg"}, {"w", 100}, {"h", 100}}},
               {"small", {{"file", "small.svg"}, {"w", 50}, {"h", 50}}}};
   json symbols;
-  symbols["AppRoot"] = {{"class", "AppRoot"},
+  symbols["AppRoot"] = {{"class", rootClass},
                         {"frames", 31},
                         {"labels", {{"start", 9}, {"inst", 16}, {"gamepage", 24}, {"cong", 31}}},
                         {"layers", json::array({json{{"items", json::array({at("gameMc", "GameScreen", 0, 0, 24, 30),
@@ -45,6 +50,10 @@ inline json gameLibrary() {
   symbols["Block"] = {{"layers", json::array({json{{"items", json::array({json{{"art", "block"}}})}}})}};
   symbols["Small"] = {{"layers", json::array({json{{"items", json::array({json{{"art", "small"}}})}}})}};
   symbols["Button"] = {{"class", "Button"}, {"layers", json::array({json{{"items", json::array({json{{"art", "small"}}})}}})}};
+  // The menu over the paused game, with three of its rows.
+  json rows = json::array();
+  for (const char* row : {"resumebtn", "shapebtn", "titlebtn"}) rows.push_back(at(row, "Button", 300, 0, 1, 1));
+  symbols["GameMenu"] = {{"class", "GameMenu"}, {"layers", json::array({json{{"items", rows}}})}};
 
   json inv = json::array();
   for (int k = 1; k <= 48; ++k) inv.push_back(at("box" + std::to_string(k), "Slot", 0, 70.0 * (k - 1), 1, 1));
@@ -202,8 +211,9 @@ class GameFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     log.setSink([](const std::string&) {});
-    lib.addDocument(gameLibrary().dump(), "game-test.json");
+    lib.addDocument(gameLibrary(rootClass).dump(), "game-test.json");
     tob::game::registerGameClasses(classes);
+    classes.add<TestHost>("TestHost");
     Gamevar::resets();
     Gamevar::timeCount = 0;
     auto data = disk;
@@ -212,17 +222,24 @@ class GameFixture : public ::testing::Test {
   void TearDown() override { Gamevar::stageIns.reset(); }
 
 
-  // Starts the application on the game page, with play started (the 10 ms start has run).
+  // Starts the game page, with play started (the 10 ms start has run), its progress going to
+  // the store on `disk`.
   tob::game::GameScreen& play() {
     rt = std::make_unique<tob::Runtime>(lib, classes, sounds, log);
     rt->start();
-    root().gotoAndStop("start");  // opens the store, as the title screen does
+    if (TestHost* h = testHost())
+      h->open(std::make_unique<SharedMemoryStore>(disk));
+    else
+      root().gotoAndStop("start");  // the application opens the store on its title screen
     root().gotoAndStop("gamepage");
     rt->advance(20);
     return screen();
   }
-  tob::game::AppRoot& root() { return *dynamic_cast<tob::game::AppRoot*>(rt->root()); }
-  tob::game::GameScreen& screen() { return *dynamic_cast<tob::game::GameScreen*>(root().gameMc()); }
+  tob::Clip& root() { return *rt->root(); }
+  tob::game::GameHost& host() { return *tob::game::GameHost::of(root()); }
+  TestHost* testHost() { return dynamic_cast<TestHost*>(rt->root()); }
+  tob::game::AppRoot& shell() { return *dynamic_cast<tob::game::AppRoot*>(rt->root()); }
+  tob::game::GameScreen& screen() { return *dynamic_cast<tob::game::GameScreen*>(host().gameMc()); }
   tob::DisplayObject& item(int n) { return *screen().inventory().item(n); }
   tob::DisplayObject& box(const std::string& b) { return *screen().inventory().box(b); }
   tob::Point centre(tob::DisplayObject& o) {
@@ -253,12 +270,20 @@ class GameFixture : public ::testing::Test {
   }
   void settle() { rt->advance(1000); }
 
+  std::string rootClass = "TestHost";
   std::shared_ptr<tob::MemoryStore> disk = std::make_shared<tob::MemoryStore>();
   tob::Library lib;
   tob::ClassRegistry classes;
   tob::NullSoundPlayer sounds;
   tob::TraceLog log;
   std::unique_ptr<tob::Runtime> rt;
+};
+
+// The same game page on the application's root: its title screen opens the store, its score
+// screen follows the gate.
+class ShellGameFixture : public GameFixture {
+ protected:
+  ShellGameFixture() { rootClass = "AppRoot"; }
 };
 
 }  // namespace tobtest

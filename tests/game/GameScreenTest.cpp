@@ -78,7 +78,7 @@ TEST_F(GameFixture, PickupCollectsOnceAndStaysGone) {
   EXPECT_FALSE(screen().child("p7")->child("obj")->visible);
 }
 
-TEST_F(GameFixture, TheGateEndsTheGameOnTheScoreScreen) {
+TEST_F(ShellGameFixture, TheGateEndsTheGameOnTheScoreScreen) {
   play();
   collect(48);
   screen().gotoAndStop("pg7");
@@ -87,19 +87,19 @@ TEST_F(GameFixture, TheGateEndsTheGameOnTheScoreScreen) {
   EXPECT_TRUE(Gamevar::locked());
   rt->advance(206 * 34);
   EXPECT_EQ(root().currentLabel(), "cong");
-  EXPECT_EQ(root().gameMc(), nullptr);
-  EXPECT_EQ(root().score(), std::to_string(12000000 / Gamevar::timeCount + 0));
+  EXPECT_EQ(host().gameMc(), nullptr);
+  EXPECT_EQ(shell().score(), std::to_string(12000000 / Gamevar::timeCount + 0));
   EXPECT_GT(sounds.stops, 0);
   // After the end the store keeps every flag, the gate's included.
   EXPECT_EQ(std::get<bool>(*disk->read("h48")), true);
 }
 
-TEST_F(GameFixture, AnOpenedGateEndsAContinuedGameAtOnce) {
+TEST_F(ShellGameFixture, AnOpenedGateEndsAContinuedGameAtOnce) {
   disk->write("saved", std::string("saved"));
   Gamevar::h(48) = true;
   play();
   rt->advance(5000);
   screen().gotoAndStop("pg7");
   EXPECT_EQ(root().currentLabel(), "cong");
-  EXPECT_EQ(root().score(), std::to_string((24000000 + 5) / 10));
+  EXPECT_EQ(shell().score(), std::to_string((24000000 + 5) / 10));
 }
