@@ -42,6 +42,12 @@ void AppRoot::pictureShape(bool keep) {
   if (auto& apply = Services::get().pictureShape) apply(keep);
 }
 
+bool AppRoot::canFillScreen() const { return bool(Services::get().toggleFullscreen); }
+
+void AppRoot::toggleFullScreen() {
+  if (auto& toggle = Services::get().toggleFullscreen) toggle();
+}
+
 void AppRoot::intro() {
   stop();
   if (auto& setup = Services::get().stageSetup) setup();

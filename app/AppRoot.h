@@ -34,6 +34,8 @@ class AppRoot : public Clip, public GameHost {
   void showScreen(const std::string& label) override;
   void showOver(const std::shared_ptr<DisplayObject>& layer) override;
   void pictureShape(bool keep) override;
+  bool canFillScreen() const override;
+  void toggleFullScreen() override;
 
   bool pressed() const { return pressed_; }
   const std::string& score() const { return score_; }

@@ -1,7 +1,8 @@
 #pragma once
 // What the game asks of the application that holds it: the save store, the player's settings,
 // the game screen, a move to another screen of the application, the menu's way back to the
-// title, a layer over every screen, the advertising schedule's pause and the picture's shape.
+// title, a layer over every screen, the advertising schedule's pause, the picture's shape and
+// full screen.
 // The application's root clip is the host (AppRoot); the game's screens, places and puzzles find
 // it through the runtime that holds them and never see the application itself. A test puts a
 // small host of its own at the root.
@@ -50,6 +51,10 @@ class GameHost {
   // Shows the stage at its own proportion (true) or stretched to fill the screen (false), where
   // the device can.
   virtual void pictureShape(bool keep) = 0;
+  // Whether there is a screen to fill here (a window can go full screen; a headless run cannot).
+  virtual bool canFillScreen() const = 0;
+  // Turns full screen on or off, where there is a screen to fill.
+  virtual void toggleFullScreen() = 0;
 };
 
 }  // namespace tob::game

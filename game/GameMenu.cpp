@@ -68,7 +68,8 @@ void GameMenu::layOut() {
   // the rows close up, centred.
   GameScreen* screen = GameScreen::of(*this);
   if (auto* h = child("hintbtn")) h->visible = screen && screen->child("hintcard");
-  if (auto* f = child("fullbtn")) f->visible = bool(Services::get().toggleFullscreen);
+  GameHost* host = GameHost::of(*this);
+  if (auto* f = child("fullbtn")) f->visible = host && host->canFillScreen();
   int shown = 0;
   for (const char* row : kRows)
     if (auto* b = child(row); b && b->visible) ++shown;
@@ -112,7 +113,7 @@ void GameMenu::shape() {
 
 void GameMenu::fullScreen() {
   // The menu stays open: the player sees the picture change behind it and goes on.
-  if (auto& toggle = Services::get().toggleFullscreen) toggle();
+  if (GameHost* host = GameHost::of(*this)) host->toggleFullScreen();
 }
 
 void GameMenu::hint() {

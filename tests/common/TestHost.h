@@ -31,12 +31,17 @@ class TestHost : public tob::Clip, public tob::game::GameHost {
   void showOver(const std::shared_ptr<tob::DisplayObject>& layer) override { addChild(layer); }
   void holdAds(bool held) override { adsHeld = held; }
   void pictureShape(bool keep) override { shapes.push_back(keep); }
+  bool canFillScreen() const override { return fillable; }
+  void toggleFullScreen() override { ++fullScreenToggles; }
 
   // What the game asked for, in order.
   std::vector<std::string> screens;
   std::vector<bool> shapes;
   int backsToTitle = 0;
+  int fullScreenToggles = 0;
   bool adsHeld = false;
+  // Whether the host says there is a screen to fill.
+  bool fillable = false;
 
  private:
   std::unique_ptr<tob::game::SaveStore> store_;

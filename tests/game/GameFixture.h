@@ -50,9 +50,9 @@ inline json gameLibrary(const std::string& rootClass) {
   symbols["Block"] = {{"layers", json::array({json{{"items", json::array({json{{"art", "block"}}})}}})}};
   symbols["Small"] = {{"layers", json::array({json{{"items", json::array({json{{"art", "small"}}})}}})}};
   symbols["Button"] = {{"class", "Button"}, {"layers", json::array({json{{"items", json::array({json{{"art", "small"}}})}}})}};
-  // The menu over the paused game, with three of its rows.
+  // The menu over the paused game, with four of its rows.
   json rows = json::array();
-  for (const char* row : {"resumebtn", "shapebtn", "titlebtn"}) rows.push_back(at(row, "Button", 300, 0, 1, 1));
+  for (const char* row : {"resumebtn", "shapebtn", "fullbtn", "titlebtn"}) rows.push_back(at(row, "Button", 300, 0, 1, 1));
   symbols["GameMenu"] = {{"class", "GameMenu"}, {"layers", json::array({json{{"items", rows}}})}};
 
   json inv = json::array();

@@ -1,5 +1,6 @@
 // The game asks its host, never the application: the store, the screens past the game page, the
-// menu's layer and the advertising pause, the picture's shape and the way back to the title.
+// menu's layer and the advertising pause, the picture's shape, full screen and the way back to
+// the title.
 #include "GameFixture.h"
 
 #include "game/GameMenu.h"
@@ -65,4 +66,17 @@ TEST_F(GameFixture, TheMenuKeepsTheShapeInTheHostsSettingsAndLeadsBackToTheTitle
   EXPECT_EQ(testHost()->shapes, (std::vector<bool>{true, false}));
   tap(*menu->child("titlebtn"));
   EXPECT_EQ(testHost()->backsToTitle, 1);
+}
+
+TEST_F(GameFixture, TheFullScreenRowShowsWhereTheHostHasAScreenToFillAndAsksItToFillIt) {
+  play();
+  screen().openMenu();
+  EXPECT_FALSE(root().child(tob::game::GameMenu::kName)->child("fullbtn")->visible);
+  screen().closeMenu();
+  testHost()->fillable = true;
+  screen().openMenu();
+  tob::DisplayObject* row = root().child(tob::game::GameMenu::kName)->child("fullbtn");
+  ASSERT_TRUE(row->visible);
+  tap(*row);
+  EXPECT_EQ(testHost()->fullScreenToggles, 1);
 }
