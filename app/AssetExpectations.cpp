@@ -354,6 +354,13 @@ void checkPlan(const Library& lib, Problems& out) {
     for (const auto& f : flags)
       if (!Gamevar::isFlag(f)) out.push_back(where + ": '" + f + "' is no flag of the game");
   };
+  // The hints' words: in the first string table (the library checks the others have them too).
+  auto hasText = [&](const std::string& key) {
+    return !lib.strings().empty() && lib.strings().find(lib.strings().fallback(), key) != nullptr;
+  };
+  auto needText = [&](const std::string& key, const std::string& where) {
+    if (!hasText(key)) out.push_back(where + ": no text '" + key + "' in the string tables");
+  };
   const std::string screen = "gameMc.";
   for (const auto& w : plan.ways()) {
     std::string where = "plan: way " + w.from + " -> " + w.to;
@@ -406,9 +413,8 @@ void checkPlan(const Library& lib, Problems& out) {
         out.push_back(where + ": needs differ from what the swap puzzle waits for");
     }
     if (st.hint)
-      for (const char* part : {"goal", "what", "how"})
-        if (!plan.hasText("hint." + st.id + "." + part)) out.push_back(where + ": no text 'hint." + st.id + "." + part + "'");
-    if (placed && !plan.hasText("place." + st.place)) out.push_back(where + ": no text 'place." + st.place + "'");
+      for (const char* part : {"goal", "what", "how"}) needText("hint." + st.id + "." + part, where);
+    if (placed) needText("place." + st.place, where);
   }
   auto needed = [&](const std::vector<std::string>& flags, const std::string& where) {
     for (const auto& f : flags)
@@ -440,8 +446,7 @@ void checkPlan(const Library& lib, Problems& out) {
       if (waiting[k]) out.push_back("plan: step '" + plan.steps()[k].id + "' waits on itself through other steps");
   if (plan.empty() || !plan.steps().back().ends || plan.steps().back().target != "maingates")
     out.push_back("plan: the last step must open the great gate ('maingates') and end the game");
-  for (const char* key : {"hint.title", "hint.more", "hint.where", "hint.where.bag", "hint.none"})
-    if (!plan.hasText(key)) out.push_back(std::string("plan: no text '") + key + "'");
+  for (const char* key : {"hint.title", "hint.more", "hint.where", "hint.where.bag", "hint.none"}) needText(key, "plan");
 }
 
 }  // namespace

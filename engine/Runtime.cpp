@@ -57,19 +57,31 @@ bool Runtime::setLanguage(const std::string& code) {
   if (!library_.strings().has(code)) return false;
   language_ = code;
   std::function<void(DisplayObject&)> reread = [&](DisplayObject& o) {
-    if (auto* t = dynamic_cast<TextObject*>(&o); t && !t->key().empty()) t->setText(text(t->key()));
+    if (auto* t = dynamic_cast<TextObject*>(&o); t && !t->key().empty()) t->setText(text(t->key(), t->fill()));
     for (const auto& ch : o.children()) reread(*ch);
   };
   reread(*stage_);
   return true;
 }
 
-std::string Runtime::text(const std::string& key) {
+std::string Runtime::text(const std::string& key, const TextFill& fill) {
   const StringTable& strings = library_.strings();
-  if (const std::string* t = strings.find(language_, key)) return *t;
-  if (const std::string* t = strings.find(strings.fallback(), key)) return *t;
-  if (missingKeys_.insert(key).second) trace("no text for the key '" + key + "' in the string tables");
-  return key;
+  const std::string* found = strings.find(language_, key);
+  if (!found) found = strings.find(strings.fallback(), key);
+  if (!found && missingKeys_.insert(key).second) trace("no text for the key '" + key + "' in the string tables");
+  std::string words = found ? *found : key;
+  for (const auto& [name, fillKey] : fill) {
+    const std::string mark = "{" + name + "}";
+    const std::string part = text(fillKey);
+    for (auto at = words.find(mark); at != std::string::npos; at = words.find(mark, at + part.size()))
+      words.replace(at, mark.size(), part);
+  }
+  return words;
+}
+
+void Runtime::showText(TextObject& t, const std::string& key, TextFill fill) {
+  t.setText(key.empty() ? std::string() : text(key, fill));
+  t.setKey(key, key.empty() ? TextFill{} : std::move(fill));
 }
 
 std::shared_ptr<TextObject> Runtime::makeText(const std::string& key, TextStyle style) {

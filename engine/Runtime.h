@@ -63,7 +63,11 @@ class Runtime {
   bool setLanguage(const std::string& code);
   // The text of a string-table key in the current language; the first language's text where
   // this one lacks it, and the key itself (traced once) where every table lacks it.
-  std::string text(const std::string& key);
+  // Each {name} of `fill` is replaced by the words of the key it names.
+  std::string text(const std::string& key, const TextFill& fill = {});
+  // Shows the words of `key` in `t` from now on, re-read when the language changes; an empty key
+  // leaves `t` empty and keyless.
+  void showText(TextObject& t, const std::string& key, TextFill fill = {});
   // A text object of a string-table key in the current language, re-read when it changes.
   std::shared_ptr<TextObject> makeText(const std::string& key, TextStyle style);
 

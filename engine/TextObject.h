@@ -3,12 +3,17 @@
 // where its words would not fit the box at their size (a translation longer than the words the
 // box was drawn for).
 #include <functional>
+#include <map>
 #include <string>
 
 #include "DisplayObject.h"
 #include "Symbol.h"
 
 namespace tob {
+
+// What stands for each {placeholder} of a keyed text: the string-table key of its words
+// ({"place": "place.pg1"} fills "Look in {place}." with the words of "place.pg1").
+using TextFill = std::map<std::string, std::string>;
 
 // Measures text for bounds; the platform sets a real one, the default estimates.
 using TextMeasure = std::function<Point(const TextStyle&, const std::string&)>;
@@ -22,6 +27,13 @@ class TextObject : public DisplayObject {
   void setText(std::string t);
   // The string-table key the text comes from (empty: a text that is the same in every language).
   const std::string& key() const { return key_; }
+  // The keys whose words fill the key's placeholders.
+  const TextFill& fill() const { return fill_; }
+  // Makes the text come from `key` (its words are set by the caller, see Runtime::showText).
+  void setKey(std::string key, TextFill fill = {}) {
+    key_ = std::move(key);
+    fill_ = std::move(fill);
+  }
   // The style as placed in the library.
   const TextStyle& placedStyle() const { return style_; }
   // The style as drawn: the placed one, its size made smaller where the text would overflow its box.
@@ -44,6 +56,7 @@ class TextObject : public DisplayObject {
   std::string text_;
   TextStyle style_;
   std::string key_;
+  TextFill fill_;
   mutable TextStyle drawn_;
   mutable unsigned fittedFor_ = 0;  // the measure's generation `drawn_` was made with; 0 = none
 };

@@ -2,6 +2,7 @@
 
 #include "GameScreen.h"
 #include "HintReader.h"
+#include "engine/Runtime.h"
 #include "engine/TextObject.h"
 
 namespace tob::game {
@@ -9,7 +10,7 @@ namespace tob::game {
 bool HintCard::openOn(GameScreen& screen) {
   auto* card = screen.childAs<HintCard>("hintcard");
   if (!card) return false;
-  card->open(HintReader::hintFor(screen), screen.plan());
+  card->open(HintReader::hintFor(screen));
   return true;
 }
 
@@ -20,17 +21,19 @@ void HintCard::onCreated() {
   if (DisplayObject* b = child("hintclose")) b->on(EventType::Click, [this](PointerEvent&) { close(); });
 }
 
-void HintCard::setText(DisplayObject* holder, const std::string& name, const std::string& text) {
-  if (!holder) return;
-  if (auto* t = dynamic_cast<TextObject*>(holder->child(name))) t->setText(text);
+void HintCard::show(DisplayObject* holder, const std::string& name, const HintText& text) {
+  if (!holder || !runtime()) return;
+  if (auto* t = dynamic_cast<TextObject*>(holder->child(name))) runtime()->showText(*t, text.key, text.fill);
 }
 
-void HintCard::open(const std::optional<Hint>& hint, const LevelPlan& plan) {
-  steps_ = hint ? hint->steps : std::vector<std::string>{};
-  setText(this, "title", plan.text("hint.title"));
-  setText(this, "goal", hint ? hint->goal : plan.text("hint.none"));
-  setText(child("hintmore"), "caption", plan.text("hint.more"));
-  for (int k = 1; k <= kSteps; ++k) setText(child("mark" + std::to_string(k)), "number", std::to_string(k));
+void HintCard::open(const std::optional<Hint>& hint) {
+  steps_ = hint ? hint->steps : std::vector<HintText>{};
+  show(this, "title", {"hint.title", {}});
+  show(this, "goal", hint ? hint->goal : HintText{"hint.none", {}});
+  show(child("hintmore"), "caption", {"hint.more", {}});
+  for (int k = 1; k <= kSteps; ++k)
+    if (auto* mark = child("mark" + std::to_string(k)))
+      if (auto* t = dynamic_cast<TextObject*>(mark->child("number"))) t->setText(std::to_string(k));
   shown_ = steps_.empty() ? 0 : 1;
   showSteps();
   if (DisplayObject* p = parent()) p->moveToTop(this);
@@ -46,7 +49,7 @@ void HintCard::showSteps() {
   for (int k = 1; k <= kSteps; ++k) {
     bool lit = k <= shown_;
     bool there = k <= int(steps_.size());
-    setText(this, "step" + std::to_string(k), lit ? steps_[std::size_t(k - 1)] : "");
+    show(this, "step" + std::to_string(k), lit ? steps_[std::size_t(k - 1)] : HintText{});
     if (auto* mark = childAs<Clip>("mark" + std::to_string(k))) {
       mark->visible = there;
       mark->gotoAndStop(lit ? 2 : 1);

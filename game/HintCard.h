@@ -21,18 +21,19 @@ class HintCard : public Clip {
   static bool openOn(GameScreen& screen);
 
   void onCreated() override;
-  // Shows the card with `hint` (or the words for when there is none), its first step lit.
-  void open(const std::optional<Hint>& hint, const LevelPlan& plan);
+  // Shows the card with `hint` (or the words for when there is none), its first step lit. Its
+  // words follow the player's language, also when it changes while the card is open.
+  void open(const std::optional<Hint>& hint);
   void more();   // lights the next step
   void close();
   bool isOpen() const { return visible; }
   int shown() const { return shown_; }  // steps lit
 
  private:
-  void setText(DisplayObject* holder, const std::string& name, const std::string& text);
+  void show(DisplayObject* holder, const std::string& name, const HintText& text);
   void showSteps();
 
-  std::vector<std::string> steps_;
+  std::vector<HintText> steps_;
   int shown_ = 0;
 };
 

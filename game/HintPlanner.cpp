@@ -181,14 +181,9 @@ HintAction HintPlanner::action(const PlanStep& step, const HintView& view) const
   return {};
 }
 
-std::vector<std::string> HintPlanner::texts(const PlanStep& step) const {
-  std::string where = plan_.text("hint.where.bag");
-  if (placed(step)) {
-    where = plan_.text("hint.where");
-    std::string place = plan_.text("place." + step.place);
-    if (auto at = where.find("{place}"); at != std::string::npos) where.replace(at, 7, place);
-  }
-  return {where, plan_.text("hint." + step.id + ".what"), plan_.text("hint." + step.id + ".how")};
+std::vector<HintText> HintPlanner::texts(const PlanStep& step) const {
+  HintText where = placed(step) ? HintText{"hint.where", {{"place", "place." + step.place}}} : HintText{"hint.where.bag", {}};
+  return {where, {"hint." + step.id + ".what", {}}, {"hint." + step.id + ".how", {}}};
 }
 
 std::optional<Hint> HintPlanner::hint(const HintView& view) const {
@@ -197,7 +192,7 @@ std::optional<Hint> HintPlanner::hint(const HintView& view) const {
     if (!step.hint || done(step, view) || !possible(step, view)) continue;
     HintAction a = action(step, view);
     if (a.verb.empty()) continue;
-    return Hint{step.id, plan_.text("hint." + step.id + ".goal"), texts(step), std::move(a)};
+    return Hint{step.id, {"hint." + step.id + ".goal", {}}, texts(step), std::move(a)};
   }
   return std::nullopt;
 }

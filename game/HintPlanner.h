@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "LevelPlan.h"
+#include "engine/TextObject.h"
 
 namespace tob::game {
 
@@ -39,10 +40,17 @@ struct HintAction {
   int frame = 0;     // turn: the frame the dial must show
 };
 
+// A text of the hint card, by its string-table key, so it is shown in the player's language.
+struct HintText {
+  std::string key;  // "hint.take-1.goal"
+  TextFill fill;    // "hint.where": {"place": "place.pg1"}
+  bool operator==(const HintText&) const = default;
+};
+
 struct Hint {
-  std::string step;                // the plan step's id
-  std::string goal;                // its goal, in the player's words
-  std::vector<std::string> steps;  // where to look, what to do there, the exact action
+  std::string step;              // the plan step's id
+  HintText goal;                 // its goal, in the player's words
+  std::vector<HintText> steps;   // where to look, what to do there, the exact action
   HintAction action;
 };
 
@@ -73,7 +81,7 @@ class HintPlanner {
   HintAction action(const PlanStep& step, const HintView& view) const;
   HintAction bagAction(int item, const HintView& view, HintAction use) const;
   HintAction swapAction(const PlanStep& step, const HintView& view) const;
-  std::vector<std::string> texts(const PlanStep& step) const;
+  std::vector<HintText> texts(const PlanStep& step) const;
 
   const LevelPlan& plan_;
 };

@@ -59,10 +59,6 @@ LevelPlan LevelPlan::fromJson(const json& doc, std::vector<std::string>& problem
       plan.ways_.push_back(std::move(way));
     }
   field(doc, "closers", plan.closers_, "plan", problems);
-  if (auto it = doc.find("texts"); it != doc.end() && it->is_object())
-    for (const auto& [key, text] : it->items())
-      if (text.is_string()) plan.texts_[key] = text.get<std::string>();
-      else problems.push_back("plan: text '" + key + "' must be text");
   auto steps = doc.find("steps");
   if (steps == doc.end() || !steps->is_array()) {
     problems.push_back("plan: no list of 'steps'");
@@ -103,11 +99,6 @@ LevelPlan LevelPlan::fromJson(const json& doc, std::vector<std::string>& problem
     plan.steps_.push_back(std::move(step));
   }
   return plan;
-}
-
-std::string LevelPlan::text(const std::string& key) const {
-  auto it = texts_.find(key);
-  return it == texts_.end() ? std::string() : it->second;
 }
 
 }  // namespace tob::game

@@ -1,7 +1,8 @@
 #pragma once
 // The level plan (assets/plan.json): the places and the ways between them, and every step of the
 // level in the order a player may take them, each with what it needs, what it sets and where it
-// happens; and the texts the hints show. The hints read it, and so does the walkthrough
+// happens. The hints read it (their words are in the string tables, under "hint.<step>.goal",
+// ".what" and ".how", and "place.<label>"), and so does the walkthrough
 // generator (tools/walkthrough.py), so the two tell the same story.
 #include <map>
 #include <string>
@@ -48,10 +49,6 @@ class LevelPlan {
   const std::vector<std::string>& closers() const { return closers_; }
   const std::map<std::string, int>& places() const { return places_; }  // label -> frame
   bool empty() const { return steps_.empty(); }
-  // A text by its key; empty when the plan has none.
-  std::string text(const std::string& key) const;
-  bool hasText(const std::string& key) const { return texts_.count(key) > 0; }
-  const std::map<std::string, std::string>& texts() const { return texts_; }
   static const char* kindName(PlanStep::Kind kind);
 
  private:
@@ -59,7 +56,6 @@ class LevelPlan {
   std::vector<PlanWay> ways_;
   std::vector<std::string> closers_;
   std::map<std::string, int> places_;
-  std::map<std::string, std::string> texts_;
 };
 
 }  // namespace tob::game

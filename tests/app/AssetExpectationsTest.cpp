@@ -58,10 +58,17 @@ json realPlan() {
   return json::parse(in);
 }
 
-std::vector<std::string> problemsOf(const std::vector<json>& docs, json plan = realPlan()) {
+// The English string table, which holds the hints' words.
+json realEnglish() {
+  std::ifstream in(std::string(TOBRISEN_ASSETS) + "/strings/en.json");
+  return json::parse(in);
+}
+
+std::vector<std::string> problemsOf(const std::vector<json>& docs, json plan = realPlan(), json english = realEnglish()) {
   tob::Library lib;
   for (std::size_t k = 0; k < docs.size(); ++k) lib.addDocument(docs[k].dump(), "doc" + std::to_string(k));
   lib.setData("plan", std::move(plan));
+  lib.strings().addLanguage("en", english.dump(), "en.json");
   tob::ClassRegistry classes;
   tob::game::registerGameClasses(classes);
   return tob::game::AssetExpectations::check(lib, classes);
@@ -99,6 +106,7 @@ TEST(AssetExpectations, ADamagedPlanIsReported) {
     const char* what;
     std::function<void(json&)> damage;
     const char* expected;
+    std::function<void(json&)> damageEnglish = nullptr;  // the string table, where the hints' words are
   } cases[] = {
       {"an object that is not there", [&](json& p) { step(p, "take-1")["at"] = "p_99.obj"; }, "no 'p_99.obj' in pg1"},
       {"a need no step sets", [&](json& p) { step(p, "take-36")["needs"] = {"win13click", "t58"}; },
@@ -107,15 +115,19 @@ TEST(AssetExpectations, ADamagedPlanIsReported) {
       {"a gate that is not last", [&](json& p) { p["steps"].erase(p["steps"].size() - 1); }, "the last step must open the great gate"},
       {"a dial answer of its own", [&](json& p) { step(p, "dial-clickNum1_Corrected")["answers"] = {1, 2, 3, 4}; },
        "its answers differ"},
-      {"a missing text", [&](json& p) { p["texts"].erase("hint.use-49.how"); }, "no text 'hint.use-49.how'"},
+      {"a missing text", [](json&) {}, "step 'use-49': no text 'hint.use-49.how' in the string tables",
+       [](json& en) { en.erase("hint.use-49.how"); }},
+      {"a missing place", [](json&) {}, "step 'take-1': no text 'place.pg1'", [](json& en) { en.erase("place.pg1"); }},
       {"a flag the game does not have", [&](json& p) { step(p, "take-1")["sets"] = {"t99"}; }, "'t99' is no flag of the game"},
       {"no plan at all", [](json& p) { p = nullptr; }, "the manifest's data 'plan' is missing or unreadable"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     json plan = realPlan();
+    json english = realEnglish();
     c.damage(plan);
-    EXPECT_THAT(joined(problemsOf(realDocuments(), plan)), HasSubstr(c.expected));
+    if (c.damageEnglish) c.damageEnglish(english);
+    EXPECT_THAT(joined(problemsOf(realDocuments(), plan, english)), HasSubstr(c.expected));
   }
 }
 

@@ -80,6 +80,26 @@ TEST_F(StringTableTest, TextsMadeByCodeFollowTheLanguage) {
   EXPECT_EQ(t->text(), "Offen");
 }
 
+// A placed text the game sets by key, with a placeholder filled by another key's words: both
+// follow the language, and a text set empty stays empty.
+TEST_F(StringTableTest, TextsShownByKeyWithAFilledPlaceholderFollowTheLanguage) {
+  lib.strings().addLanguage("fr", R"({"sign.open": "Ouvert", "sign.closed": "Fermé"})", "fr.json");
+  lib.strings().addLanguage("es", R"({"sign.open": "Abierto", "sign.closed": "{shop} {shop}: {none}"})", "es.json");
+  show("Sign");
+  auto* num = dynamic_cast<tob::TextObject*>(at("main.num"));
+  ASSERT_NE(num, nullptr);
+  rt().showText(*num, "sign.closed", {{"shop", "sign.open"}, {"none", "sign.nowhere"}});
+  EXPECT_EQ(num->text(), "Closed");
+  rt().setLanguage("es");
+  EXPECT_EQ(num->text(), "Abierto Abierto: sign.nowhere");
+  rt().setLanguage("de");  // German lacks the key: the English words
+  EXPECT_EQ(num->text(), "Closed");
+  rt().showText(*num, "");
+  rt().setLanguage("fr");
+  EXPECT_EQ(num->text(), "");
+  EXPECT_EQ(num->key(), "");
+}
+
 TEST_F(StringTableTest, LibraryReportsKeysMissingInALanguageAndWordsWithoutKeys) {
   load(R"({ "symbols": { "Odd": { "layers": [ { "items": [
     { "name": "raw", "text": "Hello" }, { "name": "ghost", "key": "sign.nowhere" } ] } ] } } })", "odd.json");

@@ -38,10 +38,9 @@ json smallPlan() {
       {"id": "dial-clickNum3_Corrected", "do": "dial", "flag": "clickNum3_Corrected", "place": "pg1", "at": "pz2",
        "answers": [4, 3, 6, 2], "needs": ["t54"], "sets": ["clickNum3_Corrected"]},
       {"id": "sequence", "do": "sequence", "flag": "win11click", "place": "pg2", "at": "drumpair.seq",
-       "order": [2, 1, 2], "needs": ["Clue5_Saw"], "sets": ["win11click"]}
-    ],
-    "texts": {"hint.where": "Look in {place}.", "place.pg1": "the square", "hint.take-1.what": "A note.",
-              "hint.take-1.how": "Tap it.", "hint.take-1.goal": "Take the note"}
+       "order": [2, 1, 2], "needs": ["Clue5_Saw"], "sets": ["win11click"]},
+      {"id": "look-5", "do": "look", "item": 5, "needs": ["i5"], "sets": ["Clue5_Saw"]}
+    ]
   })");
 }
 
@@ -133,13 +132,22 @@ TEST(HintPlanner, NamesTheFirstStepThatCanBeDoneNowAndIsNotDone) {
   }
 }
 
+// The card's words are string-table keys, so they are shown in the player's language: where to
+// look names the step's place (or the bag, for a step done in it), then what and how.
 TEST(HintPlanner, TheCardsThreeStepsSayWhereWhatAndHow) {
+  using tob::game::HintText;
   std::vector<std::string> problems;
   LevelPlan plan = LevelPlan::fromJson(smallPlan(), problems);
   auto h = HintPlanner(plan).hint(viewOf(Case{"", {}, "pg2", nullptr, "", "", ""}));
   ASSERT_TRUE(h.has_value());
-  EXPECT_EQ(h->goal, "Take the note");
-  EXPECT_EQ(h->steps, (std::vector<std::string>{"Look in the square.", "A note.", "Tap it."}));
+  EXPECT_EQ(h->goal, (HintText{"hint.take-1.goal", {}}));
+  EXPECT_EQ(h->steps, (std::vector<HintText>{{"hint.where", {{"place", "place.pg1"}}},
+                                             {"hint.take-1.what", {}},
+                                             {"hint.take-1.how", {}}}));
+  auto inBag = HintPlanner(plan).hint(viewOf(Case{"", with(kStart, {"i5"}), "pg2", nullptr, "", "", ""}));
+  ASSERT_TRUE(inBag.has_value());
+  EXPECT_EQ(inBag->step, "look-5");
+  EXPECT_EQ(inBag->steps.front(), (HintText{"hint.where.bag", {}}));
 }
 
 TEST(HintPlanner, ABrokenPlanIsReadAsFarAsItGoes) {

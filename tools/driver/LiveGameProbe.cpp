@@ -116,7 +116,11 @@ nlohmann::json LiveGameProbe::hint() const {
   nlohmann::json action{{"do", h->action.verb}, {"path", h->action.path}};
   if (h->action.verb == "drag") action["to"] = h->action.to;
   if (h->action.verb == "turn") action["to"] = h->action.frame;
-  return nlohmann::json{{"goal", h->goal}, {"steps", h->steps}, {"action", std::move(action)}, {"step", h->step}};
+  // The card's words, in the language the player reads.
+  auto words = [this](const game::HintText& t) { return rt_.text(t.key, t.fill); };
+  nlohmann::json steps = nlohmann::json::array();
+  for (const auto& s : h->steps) steps.push_back(words(s));
+  return nlohmann::json{{"goal", words(h->goal)}, {"steps", std::move(steps)}, {"action", std::move(action)}, {"step", h->step}};
 }
 
 }  // namespace tob::driver
