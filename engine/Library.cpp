@@ -254,6 +254,14 @@ void Library::parseSymbol(const std::string& name, const json& j, const std::str
           p.text = str(ij, "text", "", file, iwhere);
           p.key = str(ij, "key", "", file, iwhere);
           if (ij.contains("key") && p.key.empty()) fail(file, iwhere, "'key' must not be empty");
+          if (ij.contains("shows")) {
+            const json& sj = ij["shows"];
+            if (!sj.is_array()) fail(file, iwhere, "'shows' must be a list of keys");
+            for (const auto& k : sj) {
+              if (!k.is_string() || k.get<std::string>().empty()) fail(file, iwhere, "'shows' must be a list of keys");
+              p.shows.push_back(k.get<std::string>());
+            }
+          }
           p.style.font = str(ij, "font", "", file, iwhere);
           p.style.size = num(ij, "size", 20, file, iwhere);
           p.style.width = num(ij, "width", 0, file, iwhere);
@@ -416,6 +424,9 @@ std::vector<std::string> Library::problems(const ClassRegistry& classes, bool ch
         if (p.kind == Placement::Kind::Text && !p.style.font.empty() && !fonts_.count(p.style.font))
           out.push_back(iw + ": font '" + p.style.font + "' is missing");
         if (p.kind != Placement::Kind::Text) continue;
+        for (const auto& pattern : p.shows)
+          if (!strings_.empty() && strings_.matching(strings_.fallback(), pattern).empty())
+            out.push_back(iw + ": shows '" + pattern + "', which no key of " + strings_.file(strings_.fallback()) + " matches");
         if (!p.key.empty()) {
           for (const auto& code : strings_.languages())
             if (!strings_.find(code, p.key))

@@ -36,6 +36,26 @@ const std::string* StringTable::find(const std::string& code, const std::string&
   return it == t->second.end() ? nullptr : &it->second;
 }
 
+namespace {
+bool matches(const std::string& key, const std::string& pattern) {
+  std::size_t star = pattern.find('*');
+  if (star == std::string::npos) return key == pattern;
+  if (key.compare(0, star, pattern, 0, star) != 0) return false;
+  // The rest of the pattern after this star matches some tail of the key.
+  std::string rest = pattern.substr(star + 1);
+  for (std::size_t at = star; at <= key.size(); ++at)
+    if (matches(key.substr(at), rest)) return true;
+  return false;
+}
+}  // namespace
+
+std::vector<std::string> StringTable::matching(const std::string& code, const std::string& pattern) const {
+  std::vector<std::string> out;
+  for (const auto& [key, text] : table(code))
+    if (matches(key, pattern)) out.push_back(key);
+  return out;
+}
+
 const StringTable::Table& StringTable::table(const std::string& code) const {
   static const Table none;
   auto t = tables_.find(code);

@@ -23,6 +23,9 @@ class StringTable {
 
   // The text of `key` in `code`, or null when that table lacks it.
   const std::string* find(const std::string& code, const std::string& key) const;
+  // The keys of `code`'s table that match `pattern`, where each '*' stands for any run of
+  // characters ("hint.*.goal"), in key order.
+  std::vector<std::string> matching(const std::string& code, const std::string& pattern) const;
   // The table of `code` (empty for an unknown code).
   const Table& table(const std::string& code) const;
   // The file a language was read from, for messages.

@@ -52,6 +52,9 @@ struct Placement {
   std::string ref;        // symbol or art name
   std::string text;       // for text placements
   std::string key;        // for text placements: the string-table key (empty: `text` as it is)
+  // For a text the game fills by key as it plays: the keys it may show ("hint.*.goal"), so
+  // every one of them can be checked against its box.
+  std::vector<std::string> shows;
   TextStyle style;        // for text placements
   int from = 1, to = 1;   // frames on which the child exists
   TransformSpec base;     // values at `from`

@@ -42,9 +42,11 @@ TextStyle TextObject::fitted(const TextStyle& style, const std::string& text) {
   TextStyle s = style;
   if ((s.boxW <= 0 && s.boxH <= 0) || text.empty() || !(s.size > 0)) return s;
   // A few steps down, each by the part that overflows (wrapped lines can change on the way).
+  double tooBig = 0;
   for (int step = 0; step < 12; ++step) {
     Point m = measure(s, text);
-    if (fits(style, m)) return s;
+    if (fits(style, m)) break;
+    tooBig = s.size;
     double ratio = 1;
     if (style.boxW > 0 && m.x > 0) ratio = std::min(ratio, style.boxW / m.x);
     if (style.boxH > 0 && m.y > 0) ratio = std::min(ratio, style.boxH / m.y);
@@ -55,6 +57,17 @@ TextStyle TextObject::fitted(const TextStyle& style, const std::string& text) {
     }
     s.size = next;
   }
+  if (tooBig <= 0 || !fits(style, measure(s, text))) return s;
+  // A wrapped text whose lines overflow the box's height drops a whole line when it shrinks, so
+  // the step can go far below what it needs: the largest size between that still fits.
+  double fitting = s.size;
+  for (int step = 0; step < 8 && tooBig - fitting > 0.05; ++step) {
+    TextStyle mid = s;
+    mid.size = (fitting + tooBig) / 2;
+    if (fits(style, measure(mid, text))) fitting = mid.size;
+    else tooBig = mid.size;
+  }
+  s.size = fitting;
   return s;
 }
 

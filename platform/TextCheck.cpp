@@ -35,6 +35,24 @@ std::string hex(char32_t c) {
   return buf;
 }
 
+// The words of a text as the game may show them: each {name} filled with the words of every key
+// "name.*" of the same table in turn ({place} with every place); the text itself without any.
+std::vector<std::string> filled(const StringTable& strings, const std::string& code, const std::string& text,
+                                std::size_t from = 0) {
+  auto open = text.find('{', from);
+  auto close = open == std::string::npos ? open : text.find('}', open);
+  if (close == std::string::npos) return {text};
+  std::vector<std::string> fills = strings.matching(code, text.substr(open + 1, close - open - 1) + ".*");
+  if (fills.empty()) return filled(strings, code, text, close + 1);
+  std::vector<std::string> out;
+  for (const auto& key : fills) {
+    const std::string& words = *strings.find(code, key);
+    std::string one = text.substr(0, open) + words + text.substr(close + 1);
+    for (auto& t : filled(strings, code, one, open + words.size())) out.push_back(std::move(t));
+  }
+  return out;
+}
+
 // Starts SDL_ttf for the check's length when nobody else has.
 struct TtfUse {
   bool mine = TTF_WasInit() == 0 && TTF_Init() == 0;
@@ -76,31 +94,35 @@ std::vector<std::string> TextCheck::problems(const Library& library) {
               out.push_back(strings.file(code) + ": '" + key + "': the font '" + shown + "' has no glyph for " + hex(c));
       }
     }
-    // Fit: every keyed text in every language, measured as it is drawn.
+    // Fit: every keyed text in every language, measured as it is drawn; a text the game fills
+    // by key as it plays, with every key it shows.
     TextObject::setMeasure([&fonts](const TextStyle& s, const std::string& t) { return fonts.measure(s, t); });
     for (const auto& [name, s] : library.symbols())
       for (const auto& layer : s.layers)
         for (const auto& p : layer.items) {
-          if (p.kind != Placement::Kind::Text || p.key.empty()) continue;
-          std::string where = s.file + ": symbol '" + name + "': '" + p.name + "' (" + p.key + ")";
+          if (p.kind != Placement::Kind::Text || (p.key.empty() && p.shows.empty())) continue;
+          std::string where = s.file + ": symbol '" + name + "': '" + p.name + "'";
           if (p.style.boxW <= 0 && p.style.boxH <= 0) {
-            out.push_back(where + ": has no box to fit its words in");
+            out.push_back(where + " (" + (p.key.empty() ? p.shows.front() : p.key) + "): has no box to fit its words in");
             continue;
           }
-          for (const auto& code : strings.languages()) {
-            const std::string* text = strings.find(code, p.key);
-            if (!text) continue;  // reported by the library
-            TextStyle fitted = TextObject::fitted(p.style, *text);
-            Point m = TextObject::measure(fitted, *text);
-            bool overflows = (p.style.boxW > 0 && m.x > p.style.boxW + 0.01) || (p.style.boxH > 0 && m.y > p.style.boxH + 0.01);
-            double part = fitted.size / p.style.size;
-            if (overflows || part < kSmallest) {
-              char buf[64];
-              std::snprintf(buf, sizeof buf, "%.0f%%", std::floor(part * 100));
-              out.push_back(where + ": in " + code + " \"" + *text + "\" fits its box only at " + buf +
-                            " of its size: shorten it");
-            }
-          }
+          std::vector<std::string> patterns = p.shows;
+          if (!p.key.empty()) patterns.insert(patterns.begin(), p.key);
+          for (const auto& code : strings.languages())
+            for (const auto& pattern : patterns)
+              for (const auto& key : strings.matching(code, pattern))  // a key a table lacks is the library's to report
+                for (const auto& text : filled(strings, code, *strings.find(code, key))) {
+                  TextStyle fitted = TextObject::fitted(p.style, text);
+                  Point m = TextObject::measure(fitted, text);
+                  bool overflows = (p.style.boxW > 0 && m.x > p.style.boxW + 0.01) || (p.style.boxH > 0 && m.y > p.style.boxH + 0.01);
+                  double part = fitted.size / p.style.size;
+                  if (overflows || part < kSmallest) {
+                    char buf[64];
+                    std::snprintf(buf, sizeof buf, "%.0f%%", std::floor(part * 100));
+                    out.push_back(where + " (" + key + "): in " + code + " \"" + text + "\" fits its box only at " + buf +
+                                  " of its size: shorten it");
+                  }
+                }
         }
     TextObject::setMeasure(nullptr);
   }

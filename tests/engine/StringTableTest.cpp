@@ -102,7 +102,8 @@ TEST_F(StringTableTest, TextsShownByKeyWithAFilledPlaceholderFollowTheLanguage) 
 
 TEST_F(StringTableTest, LibraryReportsKeysMissingInALanguageAndWordsWithoutKeys) {
   load(R"({ "symbols": { "Odd": { "layers": [ { "items": [
-    { "name": "raw", "text": "Hello" }, { "name": "ghost", "key": "sign.nowhere" } ] } ] } } })", "odd.json");
+    { "name": "raw", "text": "Hello" }, { "name": "ghost", "key": "sign.nowhere" },
+    { "name": "filled", "text": "", "shows": ["sign.*", "card.*"] } ] } ] } } })", "odd.json");
   auto lines = lib.problems(classes, false);
   auto has = [&](std::vector<const char*> parts) {
     for (const auto& l : lines) {
@@ -118,6 +119,8 @@ TEST_F(StringTableTest, LibraryReportsKeysMissingInALanguageAndWordsWithoutKeys)
   EXPECT_TRUE(has({"'late'", "sign.closed", "de.json"})) << ::testing::PrintToString(lines);
   EXPECT_TRUE(has({"de.json", "key 'sign.closed' is missing"})) << ::testing::PrintToString(lines);
   EXPECT_FALSE(has({"'num'"})) << "digits are no words";
+  EXPECT_TRUE(has({"'filled'", "shows 'card.*'", "en.json"})) << ::testing::PrintToString(lines);
+  EXPECT_FALSE(has({"shows 'sign.*'"})) << ::testing::PrintToString(lines);
 }
 
 TEST_F(StringTableTest, ATranslationWithAKeyEnglishLacksIsReported) {
@@ -180,6 +183,20 @@ TEST_F(TextFitTest, AWrappedTextShrinksToItsBoxHeightAndCentresInIt) {
   EXPECT_DOUBLE_EQ(one.style().size, 20);
   EXPECT_DOUBLE_EQ(one.top(), 10);  // (40 - 20) / 2
   EXPECT_DOUBLE_EQ(one.ownRect().y, 10);
+}
+
+// Eleven characters at 20 wrap into two lines, 40 high in a box one line high; at 100 / 11 * 2
+// = 18.2 they stand on one line, and they are drawn that large, not at half their size.
+TEST_F(TextFitTest, AWrappedTextJustOverALineShrinksOnlyAsFarAsItMust) {
+  tob::TextStyle s;
+  s.size = 20;
+  s.width = 100;
+  s.boxW = 100;
+  s.boxH = 20;
+  tob::TextObject t("eleven char", s);
+  EXPECT_LE(t.size().y, 20.01);
+  EXPECT_GT(t.style().size, 17.5);
+  EXPECT_LE(t.style().size, 100.0 / 11 * 2 + 0.01);
 }
 
 }  // namespace

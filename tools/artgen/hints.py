@@ -1,7 +1,8 @@
 """Art and library symbols for the hints: the hint button (`hintbtn`, a carved medallion with a
 lit lantern at the top right of every place) and the hint card (`hintcard`): a carved board with
 a parchment, the goal, three steps that light up one by one, "Another hint" and a close button.
-The card's words are set by the game from the level plan's texts (assets/plan.json).
+The card's words are set by the game from the string tables (keys "hint.*" and "place.*"); each
+text says which keys it `shows`, so the fit check measures every one of them in its box.
 Writes assets/art/hint_*.svg and assets/library/hints.json. Run: python3 tools/artgen/hints.py"""
 import os, sys
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -21,6 +22,12 @@ BTN_X, BTN_Y = 676, 30
 CW, CH = 452, 330
 CX, CY = 350 - CW // 2, 240 - CH // 2 - 6
 ROWS = (110, 160, 210)  # the tops of the three steps, card coordinates (two lines each)
+# The boxes the words must fit in every language: the goal one line above the zigzag, each step
+# two lines above the next, the caption right of the button's lantern.
+GOAL_W, GOAL_H = CW - 140, 30
+STEP_W, STEP_H = CW - 124, 42
+MORE_W = 150
+STEP_KEYS = (["hint.where", "hint.where.bag"], ["hint.*.what"], ["hint.*.how"])
 
 art = {}
 
@@ -119,9 +126,11 @@ def build_art():
         step_mark(lit); A(f"hint_mark_{'lit' if lit else 'dark'}", 34, 34, 17, 17)
 
 
-def text(name, size, x, y, color=INK, align="left", width=0):
+def text(name, size, x, y, color=INK, align="left", width=0, box=None, shows=None):
     t = {"name": name, "text": "", "size": size, "color": color, "align": align, "x": x, "y": y}
     if width: t["width"] = width
+    if box: t["box"] = list(box)
+    if shows: t["shows"] = list(shows)
     return t
 
 
@@ -130,7 +139,8 @@ def build_symbols():
     sy["HintButton"] = {"class": "HintButton", "frames": 3, "layers": [{"name": "art", "items": three_states("hint_button", 1.06, 0.94)}]}
     sy["HintMoreButton"] = {"class": "Button", "frames": 3, "layers": [
         {"name": "art", "items": three_states("hint_more")},
-        {"name": "caption", "items": [text("caption", 17, 12, -11, color="#4a2410", align="center")]},
+        {"name": "caption", "items": [text("caption", 17, 12, -11, color="#4a2410", align="center",
+                                           box=(MORE_W, 24), shows=["hint.more"])]},
     ]}
     sy["HintStepMark"] = {"frames": 2, "layers": [
         {"name": "art", "items": [{"art": "hint_mark_dark", "from": 1, "to": 1}, {"art": "hint_mark_lit", "from": 2, "to": 2}]},
@@ -139,12 +149,14 @@ def build_symbols():
     rows = []
     for k, top in enumerate(ROWS, 1):
         rows.append({"name": f"mark{k}", "symbol": "HintStepMark", "x": CX + 52, "y": CY + top + 13})
-        rows.append(text(f"step{k}", 15, CX + 78, CY + top + 4, width=CW - 124))
+        rows.append(text(f"step{k}", 15, CX + 78, CY + top + 4, width=STEP_W, box=(STEP_W, STEP_H), shows=STEP_KEYS[k - 1]))
     sy["HintCard"] = {"class": "HintCard", "layers": [
         {"name": "shade", "items": [{"name": "hintshade", "art": "hint_shade"}]},
         {"name": "board", "items": [{"name": "board", "art": "hint_board", "x": CX, "y": CY}]},
-        {"name": "words", "items": [text("title", 26, 350 - 4, CY + 28, color="#6a2e14", align="center"),
-                                    text("goal", 19, 350 - 4, CY + 64, color="#7a4a2a", align="center", width=CW - 140)]},
+        {"name": "words", "items": [text("title", 26, 350 - 4, CY + 28, color="#6a2e14", align="center",
+                                         box=(CW - 160, 34), shows=["hint.title"]),
+                                    text("goal", 19, 350 - 4, CY + 64, color="#7a4a2a", align="center", width=GOAL_W,
+                                         box=(GOAL_W, GOAL_H), shows=["hint.*.goal", "hint.none"])]},
         {"name": "steps", "items": rows},
         {"name": "buttons", "items": [
             {"name": "hintmore", "symbol": "HintMoreButton", "x": 350 - 4, "y": CY + CH - 30},
