@@ -4,6 +4,7 @@
 #include "ServiceFakes.h"
 #include "app/StoreNotice.h"
 #include "game/GameMenu.h"
+#include "engine/TextObject.h"
 #include "game/GameScreen.h"
 
 using tob::game::Gamevar;
@@ -194,3 +195,39 @@ TEST_F(GameMenuTest, ATapSkipsTheIntroFromTheSecondLaunchOn) {
 }
 
 }  // namespace
+
+// The hint card speaks the player's language: a language chosen in the menu while the card is
+// open re-words it at once, its place filled in the new language, and so do the steps lit later
+// and the next card.
+TEST_F(GameMenuTest, TheHintCardFollowsTheLanguageChosenWhileItIsOpen) {
+  GameScreen& screen = play();
+  tapChild(*screen.child("hintbtn"));
+  auto* card = screen.child("hintcard");
+  ASSERT_TRUE(card && card->visible);
+  auto words = [&](const char* name) {
+    auto* t = dynamic_cast<tob::TextObject*>(card->child(name));
+    return t ? t->text() : std::string("(no text ") + name + ")";
+  };
+  EXPECT_EQ(words("goal"), "Pick up the folded note");
+  EXPECT_EQ(words("step1"), "Look in the village square.");
+  ASSERT_TRUE(rt->keys().press(tob::Key::Back));  // the menu opens over the card
+  tapChild(row("langbtn"));
+  EXPECT_EQ(rt->language(), "de");
+  tapChild(row("resumebtn"));
+  EXPECT_TRUE(card->visible);
+  EXPECT_EQ(words("title"), "Tipp");
+  EXPECT_EQ(words("goal"), "Heb den gefalteten Zettel auf");
+  EXPECT_EQ(words("step1"), "Sieh auf dem Dorfplatz nach.");
+  EXPECT_EQ(words("step2"), "") << "a step not lit yet stays empty";
+  tapChild(*card->child("hintmore"));
+  EXPECT_EQ(words("step2"), "Ein gefalteter Zettel liegt auf dem Boden.");
+  tapChild(*card->child("hintclose"));
+  ASSERT_TRUE(rt->keys().press(tob::Key::Back));
+  tapChild(row("langbtn"));
+  tapChild(row("resumebtn"));
+  EXPECT_EQ(rt->language(), "fr");
+  tapChild(*screen.child("hintbtn"));
+  EXPECT_EQ(words("goal"), "Ramassez le billet plié");
+  EXPECT_EQ(words("step1"), "Regardez sur la place du village.");
+  EXPECT_EQ(words("step2"), "");
+}
