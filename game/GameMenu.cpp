@@ -55,7 +55,7 @@ void GameMenu::refresh() {
   Settings* s = host ? &host->settings() : nullptr;
   caption("resumebtn", runtime()->text("menu.resume"));
   caption("soundbtn", runtime()->text(Gamevar::effctsound ? "menu.sound.on" : "menu.sound.off"));
-  caption("langbtn", runtime()->text("menu.lang") + " " + Languages::name(*runtime(), runtime()->language()));
+  caption("langbtn", runtime()->text("menu.lang", {{"lang", "lang.name"}}));  // "Language: English"
   caption("shapebtn", runtime()->text(s && s->keepShape() ? "menu.shape.keep" : "menu.shape.fill"));
   caption("fullbtn", runtime()->text("link.fullscreen"));
   caption("hintbtn", runtime()->text("menu.hint"));

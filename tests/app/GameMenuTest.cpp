@@ -213,6 +213,9 @@ TEST_F(GameMenuTest, TheHintCardFollowsTheLanguageChosenWhileItIsOpen) {
   ASSERT_TRUE(rt->keys().press(tob::Key::Back));  // the menu opens over the card
   tapChild(row("langbtn"));
   EXPECT_EQ(rt->language(), "de");
+  auto* caption = dynamic_cast<tob::TextObject*>(row("langbtn").child("caption"));
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text(), "Sprache: Deutsch") << "the language row names the language in its own words";
   tapChild(row("resumebtn"));
   EXPECT_TRUE(card->visible);
   EXPECT_EQ(words("title"), "Tipp");

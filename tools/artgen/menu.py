@@ -103,6 +103,9 @@ def build_art():
 # screen to fill, `hintbtn` only where a hint card exists; the others always.
 ROWS = ["resumebtn", "soundbtn", "langbtn", "shapebtn", "fullbtn", "hintbtn", "titlebtn"]
 ROW0, ROWSTEP = -126, 50   # row centres relative to the panel centre
+# Every caption a row may show (the game sets them), so the fit check measures each in the
+# caption's box; the language row's {lang} is the language's own name.
+ROW_KEYS = ["menu.resume", "menu.sound.*", "menu.lang", "menu.shape.*", "link.fullscreen", "menu.hint", "menu.title"]
 CX, CY = 400, 240          # the panel's centre on the stage
 
 
@@ -114,7 +117,8 @@ def build_symbols():
         {"name": "plank", "items": three_states("menu_plank", 1.03, 0.98)},
         {"name": "caption", "items": [
             {"name": "captionShadow", "text": "", "box": [BW - 24, 26], "size": 19, "color": "#4a2410", "align": "center", "x": 1, "y": -12, "from": 1, "to": 3},
-            {"name": "caption", "text": "", "box": [BW - 24, 26], "size": 19, "color": "#fff3d6", "align": "center", "x": 0, "y": -13.5, "from": 1, "to": 3}]},
+            {"name": "caption", "text": "", "box": [BW - 24, 26], "size": 19, "color": "#fff3d6", "align": "center", "x": 0, "y": -13.5, "from": 1, "to": 3,
+             "shows": ROW_KEYS}]},
     ]}
     rows = [{"name": n, "symbol": "MenuRowButton", "x": CX, "y": CY + ROW0 + ROWSTEP * i} for i, n in enumerate(ROWS)]
     sy["GameMenu"] = {"class": "GameMenu", "layers": [
@@ -122,7 +126,8 @@ def build_symbols():
         {"name": "panel", "items": [{"art": "menu_panel", "x": CX, "y": CY}]},
         {"name": "heading", "items": [
             {"name": "headingShadow", "text": "", "box": [190, 30], "size": 24, "color": "#4a2410", "align": "center", "x": CX + 1, "y": CY - PH / 2 + 24},
-            {"name": "heading", "text": "", "box": [190, 30], "size": 24, "color": "#fff3d6", "align": "center", "x": CX, "y": CY - PH / 2 + 22}]},
+            {"name": "heading", "text": "", "box": [190, 30], "size": 24, "color": "#fff3d6", "align": "center", "x": CX, "y": CY - PH / 2 + 22,
+             "shows": ["menu.heading"]}]},
         {"name": "rows", "items": rows},
     ]}
     return sy
