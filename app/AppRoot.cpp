@@ -76,6 +76,10 @@ void AppRoot::title() {
   connect("Playgame1", &AppRoot::playfn2);
   // Back on the title from a game, the old notice goes with the store it watched.
   if (notice_) removeChild(notice_.get());
+  // The old store lets go of the save file (writing what waits, and its lock) before the file is
+  // opened again: opened over it, this copy of the game would find the file held by itself and
+  // play on unsaved.
+  sharedA_.reset();
   sharedA_ = std::make_unique<SaveStore>(Services::get().openStore());
   notice_ = std::make_shared<StoreNotice>();
   addChild(notice_);
