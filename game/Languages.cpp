@@ -16,11 +16,6 @@ std::string Languages::next(const Runtime& runtime, const std::string& code) {
   return *it;
 }
 
-std::string Languages::name(const Runtime& runtime, const std::string& code) {
-  const std::string* n = runtime.library().strings().find(code, "lang.name");
-  return n ? *n : code;
-}
-
 void Languages::apply(Runtime& runtime, const std::string& code) { runtime.setLanguage(code); }
 
 }  // namespace tob::game

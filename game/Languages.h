@@ -16,8 +16,6 @@ class Languages {
   static std::vector<std::string> offered(const Runtime& runtime);
   // The code after `code` in offered(), wrapping round.
   static std::string next(const Runtime& runtime, const std::string& code);
-  // The language's own name ("English", "Deutsch"), from its table.
-  static std::string name(const Runtime& runtime, const std::string& code);
   // Shows the game's texts in `code` from now on.
   static void apply(Runtime& runtime, const std::string& code);
 };
