@@ -35,12 +35,41 @@ DisplayObject* InventoryPanel::box(const std::string& name) const {
   return p ? p->child(name) : nullptr;
 }
 
-void InventoryPanel::tweenTo(DisplayObject* o, std::optional<double> x, std::optional<double> y) {
+Point InventoryPanel::placeOf(const DisplayObject& o) const {
+  auto found = places_.find(o.name());
+  return found != places_.end() ? found->second : Point{o.x, o.y};
+}
+
+void InventoryPanel::moveTo(DisplayObject* o, std::optional<double> x, std::optional<double> y, bool tween) {
   if (!o) return;
+  Point was = placeOf(*o);
+  Point to{x.value_or(was.x), y.value_or(was.y)};
+  places_[o->name()] = to;
+  // An item clip's home is its new place from now on: a release before the move has ended, or
+  // before the homes are recorded again, sends it there and not back to where it stood.
+  if (int n = itemNumber(o->name()); n >= 1 && n <= inventaryitemcount && o == item(n)) setHome(n, to);
+  // The item in the player's hand stays there; it goes to its place when it is let go.
+  if (o == screen_.runtime()->pointer().dragged()) return;
+  if (!tween) {
+    o->x = to.x;
+    o->y = to.y;
+    return;
+  }
   TweenVars v;
   v.x = x;
   v.y = y;
   screen_.runtime()->tween(*o, 0.2, v);
+}
+
+void InventoryPanel::tweenTo(DisplayObject* o, std::optional<double> x, std::optional<double> y) { moveTo(o, x, y, true); }
+
+void InventoryPanel::setHome(int n, Point p) {
+  if (posXarray_.size() <= std::size_t(n)) {
+    posXarray_.resize(std::size_t(n) + 1, std::numeric_limits<double>::quiet_NaN());
+    posYarray_.resize(std::size_t(n) + 1, std::numeric_limits<double>::quiet_NaN());
+  }
+  posXarray_[std::size_t(n)] = p.x;
+  posYarray_[std::size_t(n)] = p.y;
 }
 
 double InventoryPanel::itemRowTop(std::size_t k) const { return basey_ + baseh_ * double(k) + baseh_ / 2; }
@@ -60,6 +89,7 @@ void InventoryPanel::firstArrangement() {
   boxArray_.clear();
   temboxArr_.clear();
   collectArr_.clear();
+  places_.clear();
   for (int k = 1; k <= 4; ++k) boxArray_.push_back(boxName(k));
   for (int k = 5; k <= 48; ++k) temboxArr_.push_back(boxName(k));
   if (DisplayObject* b1 = box("box1")) {
@@ -76,13 +106,7 @@ void InventoryPanel::boxesTopForm(bool tween) {
   for (std::size_t k = 0; k < boxArray_.size(); ++k) {
     DisplayObject* b = box(boxArray_[k]);
     if (!b) continue;
-    double y = k == 0 ? basey_ : baseh_ * double(k);
-    if (tween) {
-      tweenTo(b, basex_, y);
-    } else {
-      b->x = basex_;
-      b->y = y;
-    }
+    moveTo(b, basex_, k == 0 ? basey_ : baseh_ * double(k), tween);
   }
 }
 
@@ -120,10 +144,7 @@ void InventoryPanel::sharedinvfn(int n) {
   DisplayObject* it = item(n);
   if (it) it->visible = true;
   takeSpareIfNeeded();
-  if (it) {
-    it->x = basex_ + basew_ / 2;
-    it->y = itemRowTop(collectArr_.size() - 1);
-  }
+  moveTo(it, basex_ + basew_ / 2, itemRowTop(collectArr_.size() - 1), false);
   boxesTopForm(false);
 }
 
@@ -134,10 +155,7 @@ void InventoryPanel::clickFunction(int n) {
   GameHost::record(screen_, "i" + std::to_string(n), true);
   takeSpareIfNeeded();
   std::size_t m = collectArr_.size();
-  if (DisplayObject* it = item(n)) {
-    it->x = basex_ + basew_ / 2;
-    it->y = itemRowTop(m - 1);
-  }
+  moveTo(item(n), basex_ + basew_ / 2, itemRowTop(m - 1), false);
   if (m <= 4) {
     boxesTopForm(true);
   } else {
@@ -202,23 +220,27 @@ void InventoryPanel::OncompleteFunction(int n, const std::shared_ptr<Clip>& flig
 
 void InventoryPanel::invmovfn() {
   for (std::size_t k = 0; k < collectArr_.size(); ++k)
-    if (DisplayObject* it = item(itemNumber(collectArr_[k]))) it->y = itemRow(k);
+    moveTo(item(itemNumber(collectArr_[k])), std::nullopt, itemRow(k), false);
 }
 
 void InventoryPanel::objremfn(const std::string& name) {
   int n = itemNumber(name);
   if (n >= 1 && n <= 60) GameHost::record(screen_, "i" + std::to_string(n), false);
+  DisplayObject* lastBox = boxArray_.empty() ? nullptr : box(boxArray_.back());
+  double lastBoxY = lastBox ? placeOf(*lastBox).y : std::numeric_limits<double>::infinity();
   auto found = std::find(collectArr_.begin(), collectArr_.end(), name);
   if (found != collectArr_.end()) {
     std::size_t idx = std::size_t(found - collectArr_.begin());
     DisplayObject* it = item(n);
     DisplayObject* freed = idx < boxArray_.size() ? box(boxArray_[idx]) : nullptr;
-    double notedY = freed ? freed->y : 0;
+    // Where the column is going, not where a move still under way has it now.
+    double notedY = freed ? placeOf(*freed).y : 0;
+    Point freedAt = freed ? placeOf(*freed) : Point{};
     if (it) {
       it->visible = false;
       tweenTo(it, std::nullopt, 700);
     }
-    if (freed) tweenTo(freed, freed->x + 200, std::nullopt);
+    if (freed) tweenTo(freed, freedAt.x + 200, std::nullopt);
     if (idx < boxArray_.size()) {
       temboxArr_.push_back(boxArray_[idx]);
       boxArray_.erase(boxArray_.begin() + std::ptrdiff_t(idx));
@@ -226,6 +248,9 @@ void InventoryPanel::objremfn(const std::string& name) {
     collectArr_.erase(collectArr_.begin() + std::ptrdiff_t(idx));
     if (!boxArray_.empty())
       if (DisplayObject* last = box(boxArray_.back())) last->visible = true;
+    // The re-alignment test below reads the last box before the gap closes.
+    if (!boxArray_.empty())
+      if (DisplayObject* last = box(boxArray_.back())) lastBoxY = placeOf(*last).y;
     for (std::size_t k = idx; k < boxArray_.size(); ++k)
       tweenTo(box(boxArray_[k]), basex_, notedY + baseh_ * double(k - idx));
     for (std::size_t k = idx; k < collectArr_.size(); ++k)
@@ -237,7 +262,7 @@ void InventoryPanel::objremfn(const std::string& name) {
       temboxArr_.erase(temboxArr_.begin());
     }
     panarrangerev1();
-  } else if (DisplayObject* last = box(boxArray_.back()); last && last->y < 250) {
+  } else if (lastBoxY < 250) {
     panarrangerev1();
   }
   screen_.runtime()->after(250, screen_, [this] { lovfn1(); });
@@ -258,12 +283,14 @@ void InventoryPanel::pancolarr1() {
 }
 
 void InventoryPanel::inupfn() {
+  // The scroll starts from where the column is going: asked for while a take or a use still
+  // moves it, it would otherwise leave every item between two slots.
   DisplayObject* last = boxArray_.empty() ? nullptr : box(boxArray_.back());
-  if (last && last->y > 245) {
+  if (last && placeOf(*last).y > 245) {
     for (const auto& b : boxArray_)
-      if (DisplayObject* o = box(b)) tweenTo(o, basex_, o->y - baseh_);
+      if (DisplayObject* o = box(b)) tweenTo(o, basex_, placeOf(*o).y - baseh_);
     for (const auto& c : collectArr_)
-      if (DisplayObject* o = item(itemNumber(c))) tweenTo(o, std::nullopt, o->y - baseh_);
+      if (DisplayObject* o = item(itemNumber(c))) tweenTo(o, std::nullopt, placeOf(*o).y - baseh_);
   }
   Gamevar::enablefalse();
   screen_.runtime()->after(250, screen_, [this] { lovfn(); });
@@ -271,11 +298,11 @@ void InventoryPanel::inupfn() {
 
 void InventoryPanel::indownfn() {
   DisplayObject* first = boxArray_.empty() ? nullptr : box(boxArray_.front());
-  if (first && first->y < basey_ - 20) {
+  if (first && placeOf(*first).y < basey_ - 20) {
     for (const auto& b : boxArray_)
-      if (DisplayObject* o = box(b)) tweenTo(o, basex_, o->y + baseh_);
+      if (DisplayObject* o = box(b)) tweenTo(o, basex_, placeOf(*o).y + baseh_);
     for (const auto& c : collectArr_)
-      if (DisplayObject* o = item(itemNumber(c))) tweenTo(o, std::nullopt, o->y + baseh_);
+      if (DisplayObject* o = item(itemNumber(c))) tweenTo(o, std::nullopt, placeOf(*o).y + baseh_);
   }
   Gamevar::enablefalse();
   screen_.runtime()->after(250, screen_, [this] { lovfn(); });
@@ -291,15 +318,18 @@ void InventoryPanel::lovfn1() { recordHomes(); }
 void InventoryPanel::recordHomes() {
   posXarray_.assign(1, std::numeric_limits<double>::quiet_NaN());
   posYarray_.assign(1, std::numeric_limits<double>::quiet_NaN());
+  // Each item's home is the place the column gave it: an item in the player's hand at this
+  // moment does not make the place where it is carried its home.
   for (int n = 1; n <= inventaryitemcount; ++n) {
     DisplayObject* it = item(n);
-    posXarray_.push_back(it ? it->x : 0);
-    posYarray_.push_back(it ? it->y : 0);
+    Point p = it ? placeOf(*it) : Point{};
+    posXarray_.push_back(p.x);
+    posYarray_.push_back(p.y);
   }
 }
 
 Point InventoryPanel::home(int n) const {
-  if (n < 1 || std::size_t(n) >= posXarray_.size()) {
+  if (n < 1 || std::size_t(n) >= posXarray_.size() || std::isnan(posXarray_[std::size_t(n)])) {
     DisplayObject* it = item(n);
     return it ? Point{it->x, it->y} : Point{};
   }

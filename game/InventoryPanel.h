@@ -2,7 +2,9 @@
 // The inventory column (`inventary`): 48 slot frames `box1`..`box48`, item clips `i1`..`i52`,
 // four slots shown at once. It has no code of its own in the art; the game screen owns this
 // object and calls it for collecting, removing, scrolling and restoring.
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,11 +57,18 @@ class InventoryPanel {
   double itemRow(std::size_t k) const;        // top-aligned while 4 or fewer are held
   void takeSpareIfNeeded();
   void tweenTo(DisplayObject* o, std::optional<double> x, std::optional<double> y);
+  // Sends a box or an item clip to a place in the column, over 0.2 s or at once, and notes the
+  // place (an unset coordinate keeps the one it was going to).
+  void moveTo(DisplayObject* o, std::optional<double> x, std::optional<double> y, bool tween);
+  // Where the column last sent `o`, or where it stands if the column never moved it.
+  Point placeOf(const DisplayObject& o) const;
+  void setHome(int n, Point p);
   void boxesTopForm(bool tween);
 
   GameScreen& screen_;
   std::vector<std::string> boxArray_, temboxArr_, collectArr_;
   std::vector<double> posXarray_, posYarray_;  // index 0 is unused, so indexes equal item numbers
+  std::map<std::string, Point> places_;        // by instance name: where the column sent each box and item
   double basex_ = 0, basey_ = 0, basew_ = 0, baseh_ = 0, paddin_ = 2;
   int limit_ = 4;
 };
