@@ -180,4 +180,19 @@ INSTANTIATE_TEST_SUITE_P(
                    t.rt->advance(250);
                  }
                  t.take(21);
+               }},
+        // Taps while a take still flies and while the column scrolls find input locked.
+        Moment{"TapDuringAFlightAndAScroll", {15, 16, 17, 18, 19},
+               [](BagMoments& t) {
+                 t.take(20);
+                 t.rt->advance(300);
+                 t.press(t.centre(t.item(17)));
+                 EXPECT_FALSE(t.screen().clicked);  // the press did not reach the bag
+                 t.moveAndRelease(t.centre(t.item(17)));
+                 t.rt->advance(700);
+                 t.screen().inventory().indownfn();
+                 t.rt->advance(100);
+                 t.press(t.centre(t.item(18)));
+                 EXPECT_FALSE(t.screen().clicked);  // the press did not reach the bag
+                 t.moveAndRelease(t.centre(t.item(18)));
                }}));
