@@ -71,7 +71,13 @@ ImageHeader gif(std::string_view b) {
     char block = b[at];
     if (block == ';') break;
     if (block == '!') {
-      at = skipBlocks(at + 2);
+      // The decoder reads a graphic control block whatever its length, an empty one too, and
+      // then blocks up to an empty one: after an empty control block it reads one run more.
+      std::size_t first = at + 2;
+      if (first < b.size() && std::uint8_t(b[at + 1]) == 0xf9)
+        at = skipBlocks(first + 1 + std::uint8_t(b[first]));
+      else
+        at = skipBlocks(first);
     } else if (block == ',') {
       if (at + 10 > b.size()) break;
       std::uint32_t fw = le16(b, at + 5), fh = le16(b, at + 7);

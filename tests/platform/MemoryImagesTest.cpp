@@ -66,6 +66,9 @@ TEST_F(MemoryImagesTest, AGifIsAsLargeAsItsLargestFrame) {
       {screen + frame(1, 1) + extension + frame(40000, 2) + ";", 40000, 2},
       {screen + "\x7f" + frame(3, 50000), 3, 50000},  // a stray byte before the frame, no trailer
       {screen + frame(1, 1) + ";" + frame(9000, 9000), 1, 1},  // after the trailer nothing is read
+      // An empty graphic control block: the decoder reads one run of blocks more (here one of 33
+      // bytes that looks like an extension whose first block would hide the frame behind it).
+      {screen + std::string("\x21\xf9\0\x21\x01\x40", 6) + std::string(32, '\0') + frame(9000, 9000) + ";", 9000, 9000},
   };
   for (const auto& c : cases) {
     auto h = ImageHeader::read(c.bytes);
