@@ -1,5 +1,7 @@
 #include "PointerEvents.h"
 
+#include <utility>
+
 #include "platform/StageView.h"
 
 namespace tob {
@@ -9,19 +11,24 @@ bool PointerEvents::handle(const SDL_Event& e, PointerInput& pointer, const Stag
   const StageView& touch = window;
   switch (e.type) {
     // SDL also turns touches into mouse events: the finger events below stand for them.
+    // One hand at a time: while a finger drives the pointer the mouse is still, and while the
+    // mouse button is held no finger takes over (else the pointer, and a carried item, would
+    // jump between the two, and one hand's release would end the other's press).
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID) pointer.move(windowToStage(e.motion.x, e.motion.y));
+      if (e.motion.which != SDL_TOUCH_MOUSEID && !finger_) pointer.move(windowToStage(e.motion.x, e.motion.y));
       return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
-      if (e.type == SDL_MOUSEBUTTONDOWN)
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_) return true;
+      if (e.type == SDL_MOUSEBUTTONDOWN) {
+        mouseDown_ = true;
         pointer.press(windowToStage(e.button.x, e.button.y));
-      else
+      } else if (std::exchange(mouseDown_, false)) {
         pointer.release(windowToStage(e.button.x, e.button.y));
+      }
       return true;
     case SDL_FINGERDOWN:
-      if (finger_) return true;
+      if (finger_ || mouseDown_) return true;
       finger_ = e.tfinger.fingerId;
       pointer.press(touch.normalizedToStage(e.tfinger.x, e.tfinger.y));
       return true;

@@ -172,6 +172,13 @@ INSTANTIATE_TEST_SUITE_P(
                  t.play();
                  EXPECT_EQ(t.screen().inventory().collectArr(), (std::vector<std::string>{"i15", "i17", "i18", "i19"}));
                }},
+        // An item carried and let go over another item of the bag goes back to its own slot.
+        Moment{"DragEndsOnAnotherItem", {15, 16, 3},
+               [](BagMoments& t) {
+                 t.press(t.centre(t.item(15)));
+                 t.moveAndRelease(t.centre(t.item(3)));
+                 EXPECT_TRUE(t.screen().inerClosed());
+               }},
         // A take while the column is scrolled to its top.
         Moment{"TakeWhileScrolled", {15, 16, 17, 18, 19, 20},
                [](BagMoments& t) {

@@ -94,6 +94,33 @@ TEST_F(SdlWindowHostTest, AFingerDrivesThePointerAndItsMouseCopiesAreIgnored) {
   EXPECT_DOUBLE_EQ(runtime_->pointer().position().x, 400);
 }
 
+TEST_F(SdlWindowHostTest, TheMouseAndAFingerNeverDriveThePointerAtOnce) {
+  // The mouse presses first: a finger meanwhile neither presses, moves nor lets go.
+  push(mouse(SDL_MOUSEBUTTONDOWN, 200, 200));
+  push(finger(SDL_FINGERDOWN, 0.9f, 0.9f));
+  push(finger(SDL_FINGERMOTION, 0.8f, 0.8f));
+  push(finger(SDL_FINGERUP, 0.8f, 0.8f));
+  host_->runFor(0);
+  EXPECT_EQ(presses_, 1);
+  EXPECT_TRUE(runtime_->pointer().down());
+  EXPECT_DOUBLE_EQ(runtime_->pointer().position().x, 100);
+  push(mouse(SDL_MOUSEBUTTONUP, 200, 200));
+  host_->runFor(0);
+  EXPECT_FALSE(runtime_->pointer().down());
+  // A finger presses first: the mouse waits until it lifts.
+  push(finger(SDL_FINGERDOWN, 0.25f, 0.5f));
+  push(mouse(SDL_MOUSEBUTTONDOWN, 1400, 800));
+  push(mouse(SDL_MOUSEMOTION, 1400, 800));
+  push(mouse(SDL_MOUSEBUTTONUP, 1400, 800));
+  host_->runFor(0);
+  EXPECT_EQ(presses_, 2);
+  EXPECT_TRUE(runtime_->pointer().down());
+  EXPECT_DOUBLE_EQ(runtime_->pointer().position().x, 200);
+  push(finger(SDL_FINGERUP, 0.25f, 0.5f));
+  host_->runFor(0);
+  EXPECT_FALSE(runtime_->pointer().down());
+}
+
 TEST_F(SdlWindowHostTest, LeavingTheWindowLeavesTheStage) {
   int leaves = 0;
   runtime_->stage().on(EventType::Leave, [&](PointerEvent&) { ++leaves; });
