@@ -3,9 +3,12 @@
 # each for SECONDS over its seed corpus, its kept regressions and what earlier runs found.
 # Exits non-zero when a target crashes; skips with one line when clang's libFuzzer is missing.
 # Usage: fuzz/run.sh [SECONDS] [TARGET...]   (targets: feed_parser library script_parser sqlite_store picture)
+# FUZZ_SEED=N starts each target's mutations from the seed N, so that a short run is the same run
+# every time; without it each run draws a new seed and explores further.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-5}"
+seed="${FUZZ_SEED:-0}"
 [ $# -gt 0 ] && shift
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(feed_parser library script_parser sqlite_store picture)
@@ -30,7 +33,7 @@ for t in "${targets[@]}"; do
   # A target with no kept regressions has no folder for them in a fresh clone.
   inputs=("$build/found/$t" "fuzz/corpus/$t")
   [ -d "fuzz/regressions/$t" ] && inputs+=("fuzz/regressions/$t")
-  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 -dict="fuzz/$t.dict" \
+  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -seed="$seed" -timeout=10 -print_final_stats=1 -dict="fuzz/$t.dict" \
     -artifact_prefix="$build/artifacts/$t-" "${inputs[@]}" >"$build/$t.log" 2>&1 &
   pids+=($!)
 done
