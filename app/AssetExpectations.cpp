@@ -414,6 +414,7 @@ void checkPlan(const Library& lib, Problems& out) {
     }
     if (st.hint)
       for (const char* part : {"goal", "what", "how"}) needText("hint." + st.id + "." + part, where);
+    if (st.hint && st.kind == Kind::Sequence) needText("hint." + st.id + ".again.how", where);
     if (placed) needText("place." + st.place, where);
   }
   auto needed = [&](const std::vector<std::string>& flags, const std::string& where) {

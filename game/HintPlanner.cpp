@@ -181,9 +181,13 @@ HintAction HintPlanner::action(const PlanStep& step, const HintView& view) const
   return {};
 }
 
-std::vector<HintText> HintPlanner::texts(const PlanStep& step) const {
+std::vector<HintText> HintPlanner::texts(const PlanStep& step, const HintView& view) const {
   HintText where = placed(step) ? HintText{"hint.where", {{"place", "place." + step.place}}} : HintText{"hint.where.bag", {}};
-  return {where, {"hint." + step.id + ".what", {}}, {"hint." + step.id + ".how", {}}};
+  // A wrong press sets the drum pair back without counting itself, so a beat played in full
+  // after a miss can fail again and again; once some beats are counted, the card says how to
+  // start afresh from wherever the count stands.
+  std::string how = step.kind == PlanStep::Kind::Sequence && view.drumCount != 1 ? ".again.how" : ".how";
+  return {where, {"hint." + step.id + ".what", {}}, {"hint." + step.id + how, {}}};
 }
 
 std::optional<Hint> HintPlanner::hint(const HintView& view) const {
@@ -192,7 +196,7 @@ std::optional<Hint> HintPlanner::hint(const HintView& view) const {
     if (!step.hint || done(step, view) || !possible(step, view)) continue;
     HintAction a = action(step, view);
     if (a.verb.empty()) continue;
-    return Hint{step.id, {"hint." + step.id + ".goal", {}}, texts(step), std::move(a)};
+    return Hint{step.id, {"hint." + step.id + ".goal", {}}, texts(step, view), std::move(a)};
   }
   return std::nullopt;
 }

@@ -81,7 +81,7 @@ class HintPlanner {
   HintAction action(const PlanStep& step, const HintView& view) const;
   HintAction bagAction(int item, const HintView& view, HintAction use) const;
   HintAction swapAction(const PlanStep& step, const HintView& view) const;
-  std::vector<HintText> texts(const PlanStep& step) const;
+  std::vector<HintText> texts(const PlanStep& step, const HintView& view) const;
 
   const LevelPlan& plan_;
 };

@@ -150,6 +150,22 @@ TEST(HintPlanner, TheCardsThreeStepsSayWhereWhatAndHow) {
   EXPECT_EQ(inBag->steps.front(), (HintText{"hint.where.bag", {}}));
 }
 
+// Once the drum pair has counted beats, a beat played in full may not start at its first step:
+// the card's exact action then says how to start afresh.
+TEST(HintPlanner, TheDrumPairsCardSaysHowToStartAfreshOnceBeatsAreCounted) {
+  std::vector<std::string> problems;
+  LevelPlan plan = LevelPlan::fromJson(smallPlan(), problems);
+  for (auto [count, how] : std::vector<std::pair<int, std::string>>{
+           {1, "hint.sequence.how"}, {2, "hint.sequence.again.how"}, {7, "hint.sequence.again.how"}}) {
+    SCOPED_TRACE(count);
+    auto h = HintPlanner(plan).hint(
+        viewOf(Case{"", with(kStart, {"Clue5_Saw"}), "pg2", [count](HintView& v) { v.drumCount = count; }, "", "", ""}));
+    ASSERT_TRUE(h.has_value());
+    ASSERT_EQ(h->step, "sequence");
+    EXPECT_EQ(h->steps.back(), (tob::game::HintText{how, {}}));
+  }
+}
+
 TEST(HintPlanner, ABrokenPlanIsReadAsFarAsItGoes) {
   std::vector<std::string> problems;
   json doc = smallPlan();

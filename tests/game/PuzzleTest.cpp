@@ -220,6 +220,35 @@ TEST_F(GameFixture, SequenceNeedsTheWholeOrderAndItsClue) {
   EXPECT_FALSE(Gamevar::locked());
 }
 
+// A miss sets the drums back without counting itself, so the full beat played right after a
+// failed one can fail for ever; the hint card's way out, three taps of the small drum, brings the
+// count back to the start from wherever it stands.
+TEST_F(GameFixture, ThreeSmallBeatsStartTheDrumPairAfreshFromAnyCount) {
+  play();
+  screen().gotoAndStop("pg4");
+  auto& seq = *screen().child("drumpair")->childAs<tob::game::SequencePuzzle>("seq");
+  auto press = [&](std::vector<int> buttons) {
+    for (int b : buttons) tap(*seq.child("mc" + std::to_string(b)));
+  };
+  const std::vector<int> beat{2, 1, 2, 1, 1, 2};
+  press({2, 1, 1});  // a miss at the third beat, then the last big beat counts as a first
+  press(beat);
+  EXPECT_FALSE(Gamevar::win(11));  // the mural is unseen: the count is all that moves
+  Gamevar::clue(5) = true;
+  press({2});
+  press(beat);
+  EXPECT_FALSE(Gamevar::win(11)) << "the beat after a miss fails";
+  for (int count = 1; count <= 7; ++count) {
+    SCOPED_TRACE(count);
+    Gamevar::win(11) = false;
+    seq.counts = count;
+    press({1, 1, 1});
+    EXPECT_EQ(seq.counts, 1);
+    press(beat);
+    EXPECT_TRUE(Gamevar::win(11));
+  }
+}
+
 TEST_F(GameFixture, TriggersFireOnceAndRestOnTheirLastFrame) {
   play();
   screen().gotoAndStop("pg2");
