@@ -231,13 +231,13 @@ TEST_F(GameFixture, ThreeSmallBeatsStartTheDrumPairAfreshFromAnyCount) {
     for (int b : buttons) tap(*seq.child("mc" + std::to_string(b)));
   };
   const std::vector<int> beat{2, 1, 2, 1, 1, 2};
-  press({2, 1, 1});  // a miss at the third beat, then the last big beat counts as a first
-  press(beat);
-  EXPECT_FALSE(Gamevar::win(11));  // the mural is unseen: the count is all that moves
   Gamevar::clue(5) = true;
-  press({2});
-  press(beat);
-  EXPECT_FALSE(Gamevar::win(11)) << "the beat after a miss fails";
+  press({2});  // one stray big beat, and the full beat played three times over
+  for (int round = 0; round < 3; ++round) {
+    press(beat);
+    EXPECT_FALSE(Gamevar::win(11));
+    EXPECT_EQ(seq.counts, 2);  // its last big beat counted as a first: the same trap again
+  }
   for (int count = 1; count <= 7; ++count) {
     SCOPED_TRACE(count);
     Gamevar::win(11) = false;
