@@ -21,8 +21,10 @@ void SequencePuzzle::onCreated() {
     counts = 1;
     if (Gamevar::win(11)) {
       gotoAndStop(lastFrame());
+      showBeats();
       return;
     }
+    showBeats();
     ConditionSign::showOn(*this, kSolvedFlag, needs());
     for (int k : {1, 2})
       if (DisplayObject* b = child("mc" + std::to_string(k))) {
@@ -42,6 +44,7 @@ void SequencePuzzle::pressfunc(int button) {
   else
     counts = 1;
   runtime()->note("counts :" + std::to_string(counts));
+  showBeats();
   if (counts < 7) return;
   if (!Gamevar::clue(5)) return;  // right, but the mural is unseen
   runtime()->note("success");
@@ -49,6 +52,12 @@ void SequencePuzzle::pressfunc(int button) {
   if (auto* screen = parent() ? dynamic_cast<GameScreen*>(parent()->parent()) : nullptr) screen->zoomsvar = false;
   GameHost::record(*this, "win11click", true);
   runtime()->after(300, *this, [this] { gotoAndPlay(2); });
+}
+
+void SequencePuzzle::showBeats() {
+  int lit = Gamevar::win(11) ? int(ansArr_.size()) : counts - 1;
+  for (int k = 1; k <= int(ansArr_.size()); ++k)
+    if (auto* stone = dynamic_cast<Clip*>(child("b" + std::to_string(k)))) stone->gotoAndStop(k <= lit ? 2 : 1);
 }
 
 }  // namespace tob::game

@@ -164,9 +164,10 @@ inline json gameLibrary(const std::string& rootClass) {
   symbols["Panel13"] = panel;
   symbols["Panel13"]["layers"][0]["items"][1]["symbol"] = "Slide13";
   symbols["Panel13"]["layers"][0]["items"].push_back(at("sign", "Sign", 100, 400, 2, 2));
-  symbols["Sequence"] = {{"class", "SequencePuzzle"}, {"frames", 15},
-                         {"layers", json::array({json{{"items", json::array({at("mc1", "Small", 0, 0, 1, 1), at("mc2", "Small", 100, 0, 1, 1),
-                                                                                      at("sign", "Sign", 200, 0, 1, 1)})}}})}};
+  symbols["Stone"] = {{"frames", 2}, {"layers", json::array({json{{"items", json::array({json{{"art", "small"}}})}}})}};
+  json sequence = json::array({at("mc1", "Small", 0, 0, 1, 1), at("mc2", "Small", 100, 0, 1, 1), at("sign", "Sign", 200, 0, 1, 1)});
+  for (int k = 1; k <= 6; ++k) sequence.push_back(at("b" + std::to_string(k), "Stone", 20.0 * k, 120, 1, 15));
+  symbols["Sequence"] = {{"class", "SequencePuzzle"}, {"frames", 15}, {"layers", json::array({json{{"items", sequence}}})}};
   symbols["DrumPair"] = {{"layers", json::array({json{{"items", json::array({at("seq", "Sequence", 0, 0, 1, 1)})}}})}};
   auto trigger = [&](const std::string& flag, int frames) {
     return json{{"class", "TriggerClip"}, {"frames", frames}, {"params", {{"flag", flag}}},

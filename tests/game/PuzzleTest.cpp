@@ -220,6 +220,37 @@ TEST_F(GameFixture, SequenceNeedsTheWholeOrderAndItsClue) {
   EXPECT_FALSE(Gamevar::locked());
 }
 
+// The six beat stones show how far the count has come: lit one a beat, dark again after a miss,
+// all lit while a right beat waits for its mural and once the drums have opened.
+TEST_F(GameFixture, TheBeatStonesShowHowFarTheBeatHasCome) {
+  play();
+  screen().gotoAndStop("pg4");
+  auto& seq = *screen().child("drumpair")->childAs<tob::game::SequencePuzzle>("seq");
+  auto lit = [&] {
+    std::string out;
+    for (int k = 1; k <= 6; ++k) out += clipOf(seq, "b" + std::to_string(k)).currentFrame() == 2 ? '*' : '.';
+    return out;
+  };
+  struct Step {
+    std::vector<int> presses;
+    bool clueSeen;
+    const char* stones;
+  };
+  const std::vector<Step> steps{
+      {{}, false, "......"},      {{2, 1}, false, "**...."},          {{1}, false, "......"},
+      {{2, 1, 2, 1, 1, 2}, false, "******"}, {{2}, false, "......"}, {{2, 1, 2, 1, 1, 2}, true, "******"},
+  };
+  for (const Step& st : steps) {
+    Gamevar::clue(5) = st.clueSeen;
+    for (int b : st.presses) tap(*seq.child("mc" + std::to_string(b)));
+    EXPECT_EQ(lit(), st.stones) << "after " << st.presses.size() << " presses";
+  }
+  EXPECT_TRUE(Gamevar::win(11));
+  rt->advance(300 + 14 * 34);
+  EXPECT_EQ(seq.currentFrame(), 15);
+  EXPECT_EQ(lit(), "******");
+}
+
 // A miss sets the drums back without counting itself, so the full beat played right after a
 // failed one can fail for ever; the hint card's way out, three taps of the small drum, brings the
 // count back to the start from wherever it stands.

@@ -135,6 +135,7 @@ def gourd(lib, spark):
 STAND = (378, 402, 178, 36)     # the low bench the drums stand on: x, top, w, h
 SMALL, BIG = (421, 80, 46), (507, 100, 92)    # centre x, width, height; both stand on the bench
 DRW = (436, 414, 62, 18)        # the hidden drawer's front
+BEATS = (391, 455, 21, 7.5)     # the six beat stones on the ground before the bench: first x, y, step, radius
 
 
 def drum_button(lib, name, spec, body, skin):
@@ -182,11 +183,29 @@ def stand_parts(lib):
     return bench, front, tray, hole
 
 
+def beat_stone(lib):
+    """one of the six stones that light up, one a beat, as the drums count the beat played so far"""
+    r = BEATS[3]
+    s = SVG(4 * r, 4 * r)
+    c = 2 * r
+    s.ellipse(c, c + r * 0.55, r * 1.1, r * 0.45, "#1a0c06", 0.35)
+    s.circle(c, c, r, s.rad([(0, "#8a5a34"), (70, "#5a3418"), (100, "#3e220e")]), stroke=INK, sw=1)
+    s.circle(c - r * 0.3, c - r * 0.35, r * 0.28, "#b88a5a", 0.5)
+    dim = lib.add("pg4_beat", s, c, c, hit="none")
+    s = SVG(4 * r, 4 * r)
+    s.circle(c, c, 2 * r, s.rad([(0, "#fff3b0", 0.85), (45, "#ffc850", 0.45), (100, "#ffb040", 0)]))
+    s.circle(c, c, r, s.rad([(0, "#fff8d8"), (55, "#ffd060"), (100, "#d88a22")]), stroke="#7a4a14", sw=1)
+    s.circle(c - r * 0.3, c - r * 0.35, r * 0.3, "#ffffff", 0.7)
+    lit = lib.add("pg4_beat_lit", s, c, c, hit="none")
+    return lib.symbol("pg4_Beat", 2, [("stone", [art(dim, frm=1, to=1), art(lit, frm=2, to=2)])])
+
+
 def drum_pair(lib, spark):
     n = 15
     small = drum_button(lib, "smalldrum", SMALL, ("#c2553a", "#7e2e22"), ("#f6e4b8", "#d9b77a"))
     big = drum_button(lib, "bigdrum", BIG, ("#b8703a", "#6e3a1c"), ("#f0dcb0", "#cfae72"))
     bench, front, tray, hole = stand_parts(lib)
+    stone = beat_stone(lib)
     dx, dy, dw, dh = DRW
     cx = dx + dw / 2
     fy = [(3, dy + 2.0, 1.05), (9, dy + 14.0, 1.35), (11, dy + 12.0, 1.3), (13, dy + 13.0, 1.33)]
@@ -196,6 +215,7 @@ def drum_pair(lib, spark):
     seq = lib.symbol("pg4_DrumSeq", n, [
         ("bench", [art(bench)]),
         ("drums", [sym(small, name="mc1"), sym(big, name="mc2")]),
+        ("beats", [sym(stone, BEATS[0] + k * BEATS[2], BEATS[1], name=f"b{k + 1}") for k in range(6)]),
         ("hole", [art(hole, cx, dy - 1, frm=2)]),
         ("glow", [art(glow_art(lib, "pg4_bench_glow", 160, 90), cx, dy, frm=6, alpha=0.0, keys=[K(10, ease="out", alpha=0.95), K(15, alpha=0.7)])]),
         ("tray", [art(tray, cx, dy, frm=3, scaleY=0.0, keys=tkeys)]),
