@@ -445,6 +445,28 @@ void checkPlan(const Library& lib, Problems& out) {
   if (ordered != n)
     for (std::size_t k = 0; k < n; ++k)
       if (waiting[k]) out.push_back("plan: step '" + plan.steps()[k].id + "' waits on itself through other steps");
+  // A step off the way out gives nothing that the way out takes, or the hints would leave it out
+  // and the player stuck.
+  for (const PlanStep& extra : plan.steps()) {
+    if (!extra.extra) continue;
+    std::vector<std::string> made = extra.sets;
+    made.insert(made.end(), extra.gives.begin(), extra.gives.end());
+    auto takes = [](const std::vector<std::string>& needs, const std::vector<int>& items, const std::string& f) {
+      if (std::find(needs.begin(), needs.end(), f) != needs.end()) return true;
+      for (int item : items)
+        if (f == "i" + std::to_string(item)) return true;
+      return false;
+    };
+    for (const auto& f : made) {
+      for (const PlanStep& st : plan.steps())
+        if (!st.extra && takes(st.needs, st.items, f))
+          out.push_back("plan: step '" + extra.id + "' is extra, but step '" + st.id + "' needs its '" + f + "'");
+      for (const auto& w : plan.ways())
+        if (takes(w.needs, {}, f))
+          out.push_back("plan: step '" + extra.id + "' is extra, but the way " + w.from + " -> " + w.to + " needs its '" + f + "'");
+    }
+    if (extra.ends) out.push_back("plan: step '" + extra.id + "' is extra, but it ends the game");
+  }
   if (plan.empty() || !plan.steps().back().ends || plan.steps().back().target != "maingates")
     out.push_back("plan: the last step must open the great gate ('maingates') and end the game");
   for (const char* key : {"hint.title", "hint.more", "hint.where", "hint.where.bag", "hint.none"}) needText(key, "plan");

@@ -192,12 +192,14 @@ std::vector<HintText> HintPlanner::texts(const PlanStep& step, const HintView& v
 
 std::optional<Hint> HintPlanner::hint(const HintView& view) const {
   if (!view.flag) return std::nullopt;
-  for (const PlanStep& step : plan_.steps()) {
-    if (!step.hint || done(step, view) || !possible(step, view)) continue;
-    HintAction a = action(step, view);
-    if (a.verb.empty()) continue;
-    return Hint{step.id, {"hint." + step.id + ".goal", {}}, texts(step, view), std::move(a)};
-  }
+  // The way out first: a step off it (the bench's words, the pot lid) only when nothing else is left.
+  for (bool extras : {false, true})
+    for (const PlanStep& step : plan_.steps()) {
+      if (step.extra != extras || !step.hint || done(step, view) || !possible(step, view)) continue;
+      HintAction a = action(step, view);
+      if (a.verb.empty()) continue;
+      return Hint{step.id, {"hint." + step.id + ".goal", {}}, texts(step, view), std::move(a)};
+    }
   return std::nullopt;
 }
 

@@ -95,6 +95,7 @@ LevelPlan LevelPlan::fromJson(const json& doc, std::vector<std::string>& problem
     field(s, "gives", step.gives, where, problems);
     field(s, "hint", step.hint, where, problems);
     field(s, "ends", step.ends, where, problems);
+    field(s, "extra", step.extra, where, problems);
     if (problems.size() != before) continue;
     plan.steps_.push_back(std::move(step));
   }

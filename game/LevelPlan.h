@@ -36,6 +36,8 @@ struct PlanStep {
   std::vector<std::string> gives;  // flags it sets that later steps clear again (an item held)
   bool hint = true;    // a step the hints may name (one that only tidies the bag is not)
   bool ends = false;   // the step that ends the game
+  bool extra = false;  // off the way out (a decoration, a reward of words): hinted only when
+                       // nothing on the way out can be done
 };
 
 class LevelPlan {

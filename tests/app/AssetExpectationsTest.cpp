@@ -120,6 +120,10 @@ TEST(AssetExpectations, ADamagedPlanIsReported) {
       {"a missing place", [](json&) {}, "step 'take-1': no text 'place.pg1'", [](json& en) { en.erase("place.pg1"); }},
       {"a flag the game does not have", [&](json& p) { step(p, "take-1")["sets"] = {"t99"}; }, "'t99' is no flag of the game"},
       {"no plan at all", [](json& p) { p = nullptr; }, "the manifest's data 'plan' is missing or unreadable"},
+      {"a step off the way out that the way out needs", [&](json& p) { step(p, "take-49")["extra"] = true; },
+       "step 'take-49' is extra, but step 'use-49' needs its 'i49'"},
+      {"... an item a group takes", [&](json& p) { step(p, "take-26")["extra"] = true; },
+       "step 'take-26' is extra, but step 'fill-buggs' needs its 'i26'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -208,7 +208,7 @@ TEST_F(GameMenuTest, TheHintCardFollowsTheLanguageChosenWhileItIsOpen) {
     auto* t = dynamic_cast<tob::TextObject*>(card->child(name));
     return t ? t->text() : std::string("(no text ") + name + ")";
   };
-  EXPECT_EQ(words("goal"), "Pick up the folded note");
+  EXPECT_EQ(words("goal"), "Pick up the paper");
   EXPECT_EQ(words("step1"), "Look in the village square.");
   ASSERT_TRUE(rt->keys().press(tob::Key::Back));  // the menu opens over the card
   tapChild(row("langbtn"));
@@ -219,18 +219,18 @@ TEST_F(GameMenuTest, TheHintCardFollowsTheLanguageChosenWhileItIsOpen) {
   tapChild(row("resumebtn"));
   EXPECT_TRUE(card->visible);
   EXPECT_EQ(words("title"), "Tipp");
-  EXPECT_EQ(words("goal"), "Heb den gefalteten Zettel auf");
+  EXPECT_EQ(words("goal"), "Heb das Blatt auf");
   EXPECT_EQ(words("step1"), "Sieh auf dem Dorfplatz nach.");
   EXPECT_EQ(words("step2"), "") << "a step not lit yet stays empty";
   tapChild(*card->child("hintmore"));
-  EXPECT_EQ(words("step2"), "Ein gefalteter Zettel liegt auf dem Boden.");
+  EXPECT_EQ(words("step2"), "Ein Blatt liegt auf dem Pflaster.");
   tapChild(*card->child("hintclose"));
   ASSERT_TRUE(rt->keys().press(tob::Key::Back));
   tapChild(row("langbtn"));
   tapChild(row("resumebtn"));
   EXPECT_EQ(rt->language(), "fr");
   tapChild(*screen.child("hintbtn"));
-  EXPECT_EQ(words("goal"), "Ramassez le billet plié");
+  EXPECT_EQ(words("goal"), "Ramassez le papier");
   EXPECT_EQ(words("step1"), "Regardez sur la place du village.");
   EXPECT_EQ(words("step2"), "");
 }

@@ -166,6 +166,27 @@ TEST(HintPlanner, TheDrumPairsCardSaysHowToStartAfreshOnceBeatsAreCounted) {
   }
 }
 
+// A step off the way out (a decoration, a reward of words) is named only once nothing on the way
+// out can be done, so the hints never send a player on a detour.
+TEST(HintPlanner, AStepOffTheWayOutComesOnlyWhenNothingElseIsLeft) {
+  std::vector<std::string> problems;
+  json doc = smallPlan();
+  doc["steps"][0]["extra"] = true;  // take-1, first in plan order
+  LevelPlan plan = LevelPlan::fromJson(doc, problems);
+  ASSERT_TRUE(problems.empty());
+  HintPlanner planner(plan);
+  auto h = planner.hint(viewOf(Case{"", {}, "pg1", nullptr, "", "", ""}));
+  ASSERT_TRUE(h.has_value());
+  EXPECT_EQ(h->step, "trigger-win1click");
+  // With every other step done or out of reach, the extra one is named.
+  std::set<std::string> rest;
+  for (const auto& st : plan.steps())
+    if (!st.extra) rest.insert(st.sets.begin(), st.sets.end());
+  h = planner.hint(viewOf(Case{"", rest, "pg1", nullptr, "", "", ""}));
+  ASSERT_TRUE(h.has_value());
+  EXPECT_EQ(h->step, "take-1");
+}
+
 TEST(HintPlanner, ABrokenPlanIsReadAsFarAsItGoes) {
   std::vector<std::string> problems;
   json doc = smallPlan();
