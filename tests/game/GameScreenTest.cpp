@@ -11,6 +11,18 @@ TEST_F(GameFixture, StartWritesTheMarkerAndCountsSeconds) {
   EXPECT_EQ(Gamevar::timeCount, 3);
 }
 
+// The game page's first drawn frame, before the 10 ms start has hidden and placed the bag's items,
+// shows an empty bag: no item stands on its first slot (players took the top one for a gift).
+TEST_F(GameFixture, TheFirstFrameShowsAnEmptyBag) {
+  rt = std::make_unique<tob::Runtime>(lib, classes, sounds, log);
+  rt->start();
+  if (TestHost* h = testHost()) h->open(std::make_unique<SharedMemoryStore>(disk));
+  root().gotoAndStop("gamepage");
+  rt->advance(1);
+  for (int n = 1; n <= 52; ++n)
+    if (auto* it = screen().inventory().item(n)) EXPECT_FALSE(it->visible) << "item " << n;
+}
+
 TEST_F(GameFixture, NavigationByInstanceName) {
   play();
   tap(*screen().child("pg2"));
