@@ -29,6 +29,7 @@ int Renderer::render(Stage& stage, Canvas& canvas, unsigned background) {
   canvas.clear(background);
   int n = 0;
   for (const auto& c : stage.children()) draw(*c, Matrix{}, 1.0, nullptr, canvas, n);
+  canvas.finish();
   return n;
 }
 

@@ -8,7 +8,7 @@ class Stage;
 
 class Renderer {
  public:
-  // Draws the stage; returns the number of pictures and texts drawn.
+  // Draws the stage (clear, the tree back to front, finish); returns the number of pictures and texts drawn.
   static int render(Stage& stage, Canvas& canvas, unsigned background);
 };
 

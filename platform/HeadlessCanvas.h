@@ -23,6 +23,7 @@ class HeadlessCanvas : public Canvas {
     canvas_->drawArt(art, m, alpha, glow);
   }
   void drawText(const TextObject& text, const Matrix& m, double alpha) override { canvas_->drawText(text, m, alpha); }
+  void finish() override { canvas_->finish(); }
 
   // Writes the picture as a PNG; false (and a trace line) when it cannot.
   bool savePng(const std::string& path);

@@ -51,9 +51,26 @@ void SdlCanvas::clear(unsigned rgb) {
     for (BackgroundRasters::Done& d : background_->take())
       if (upload(art_, d.key, d.surface.get()) && !d.glow) sizes_.made(*d.art, d.w, d.h, d.key);
   }
+  holding_ = backdrop_ && !SDL_GetRenderTarget(renderer_);
+  if (holding_) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    backdrop_->begin(w, h, rgb);
+    return;
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255);
   SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::composeStaticLayers() {
+  if (SDL_RenderTargetSupported(renderer_)) backdrop_ = std::make_unique<StaticBackdrop>(renderer_);
+}
+
+void SdlCanvas::finish() {
+  if (!holding_) return;
+  holding_ = false;
+  lastPlan_ = backdrop_->finish([this](const QuadDraw& d) { emit(d); });
 }
 
 void SdlCanvas::rasterInBackground(std::function<void()> wake) {
@@ -61,6 +78,7 @@ void SdlCanvas::rasterInBackground(std::function<void()> wake) {
 }
 
 void SdlCanvas::dropTextures() {
+  if (backdrop_) backdrop_->drop();
   art_.clear();
   text_.clear();
 }
@@ -78,12 +96,24 @@ SDL_Texture* SdlCanvas::upload(TextureCache& cache, const std::string& key, SDL_
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+  SDL_SetTextureUserData(t.get(), reinterpret_cast<void*>(static_cast<std::uintptr_t>(++serials_)));
   return cache.insert(key, std::move(t), static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4);
 }
 
 void SdlCanvas::drawQuad(SDL_Texture* t, const Matrix& m, const Rect& local, unsigned rgb, double alpha) {
-  SDL_Color c{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), byte(alpha)};
-  if (c.a == 0) return;
+  if (byte(alpha) == 0) return;
+  QuadDraw d{t, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(t))), m, local, rgb,
+             alpha};
+  // Held back, the texture stays valid: the cache keeps what this frame has used.
+  if (holding_) backdrop_->add(d);
+  else emit(d);
+}
+
+void SdlCanvas::emit(const QuadDraw& q) {
+  SDL_Texture* t = q.texture;
+  const Matrix& m = q.m;
+  const Rect& local = q.local;
+  SDL_Color c{Uint8(q.rgb >> 16), Uint8(q.rgb >> 8), Uint8(q.rgb), byte(q.alpha)};
   // Without skew the quad is a scaled, rotated rectangle: RenderCopyEx draws it and clips it
   // safely (the software renderer's triangles misbehave when they reach far off the target).
   double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);

@@ -20,6 +20,7 @@
 #include "platform/QuadTriangles.h"
 #include "platform/RasterSizes.h"
 #include "platform/StageView.h"
+#include "platform/StaticBackdrop.h"
 #include "platform/SvgRasterizer.h"
 #include "platform/TextureCache.h"
 
@@ -47,6 +48,8 @@ class SdlCanvas : public Canvas {
   void clear(unsigned rgb) override;
   void drawArt(const ArtDef& art, const Matrix& m, double alpha, const Glow* glow) override;
   void drawText(const TextObject& text, const Matrix& m, double alpha) override;
+  // Puts out the draws held back for the backdrop (composeStaticLayers); else nothing.
+  void finish() override;
 
   // Forgets every texture (after the renderer lost them).
   void dropTextures();
@@ -56,6 +59,13 @@ class SdlCanvas : public Canvas {
   // `wake` is called on the worker as each is done. For the window: headless pictures stay
   // exact and repeatable.
   void rasterInBackground(std::function<void()> wake);
+  // From now on the draws of a frame on the renderer's own output (no target texture set) are
+  // held back until `finish`, and the bottom of the frame that stands still from one frame to
+  // the next is drawn from one texture (StaticBackdrop). Without render targets nothing
+  // changes. For the window.
+  void composeStaticLayers();
+  // What the last frame did with the backdrop (Direct when there is none).
+  const StaticBackdrop::Plan& lastBackdropPlan() const { return lastPlan_; }
   // The scale at which art of shown scale `k` (pixels per unit) is rasterised: `k` rounded up
   // to a step of 1/16 below 2, 1/8 below 4, 1/4 below 8, ...
   static double rasterScale(double k);
@@ -73,6 +83,7 @@ class SdlCanvas : public Canvas {
   void updateView();
   SDL_Texture* upload(TextureCache& cache, const std::string& key, SDL_Surface* s);
   void drawQuad(SDL_Texture* t, const Matrix& m, const Rect& local, unsigned rgb, double alpha);
+  void emit(const QuadDraw& d);  // onto the renderer's current target
 
   SDL_Renderer* renderer_;
   const Library& library_;
@@ -91,6 +102,10 @@ class SdlCanvas : public Canvas {
   QuadTriangles triangles_;
   RasterSizes sizes_;
   std::uint64_t rasterTicks_ = 0;  // spent rasterising in this frame (performance counter)
+  std::uint64_t serials_ = 0;  // given to each texture made (SDL_SetTextureUserData)
+  std::unique_ptr<StaticBackdrop> backdrop_;
+  bool holding_ = false;  // this frame's draws go to the backdrop
+  StaticBackdrop::Plan lastPlan_;
   std::unique_ptr<BackgroundRasters> background_;  // last: its worker stops first
 };
 
