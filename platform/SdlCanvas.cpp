@@ -64,7 +64,8 @@ void SdlCanvas::clear(unsigned rgb) {
 }
 
 void SdlCanvas::composeStaticLayers() {
-  if (SDL_RenderTargetSupported(renderer_)) backdrop_ = std::make_unique<StaticBackdrop>(renderer_);
+  if (SDL_RenderTargetSupported(renderer_))
+    backdrop_ = std::make_unique<StaticBackdrop>(renderer_, StaticBackdrop::targetsUpsideDown(renderer_));
 }
 
 void SdlCanvas::finish() {

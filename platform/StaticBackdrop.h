@@ -11,12 +11,20 @@
 // seen does not change: the same draws go through the same renderer, the ones that overlap in
 // the same order, some only into the texture first.
 //
-// The backdrop grows only to draws that have stood still for kSettleFrames frames, so that a
-// picture that moves every other frame does not have it rebuilt at every frame, and growing
-// draws only the new draws onto it; it is made anew when one of its draws changes or goes.
+// The backdrop takes in only draws that have stood still for kSettleFrames frames, so that a
+// picture that moves every other frame does not have it redrawn at every frame. When a draw
+// joins it or leaves it (a tile picked up, a door that starts to swing), only the pixels that
+// draw touches are composed anew in it (the renderer clipped to them), not the whole backdrop.
 // The renderer must be able to draw into textures (SDL_RenderTargetSupported).
+//
+// OpenGL keeps a texture's rows bottom up, so that a target texture is drawn upside down
+// against the window: a picture's edge that falls exactly on a row of pixel centres would be
+// filled on the other side of it (the rasteriser's tie rule), a line of pixels off. On such a
+// renderer (`upsideDown`) the backdrop is drawn mirrored, upright in the renderer's own rows as
+// the window is, and copied back mirrored, so that every edge falls as it does in the window.
 #include <cstddef>
 #include <functional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -34,20 +42,23 @@ class StaticBackdrop {
 
   // What a finished frame does with the backdrop.
   struct Plan {
-    enum class Kind { Direct, Reuse, Rebuild } kind = Kind::Direct;
-    std::vector<bool> inBackdrop;  // for each draw of the frame (Reuse, Rebuild)
+    enum class Kind { Direct, Reuse, Repair, Rebuild } kind = Kind::Direct;
+    std::vector<bool> inBackdrop;  // for each draw of the frame (all but Direct)
     std::size_t draws = 0;         // how many of them
-    bool grows = false;            // Rebuild: the backdrop's draws stay, the new ones go on top
+    std::vector<Rect> damage;      // Repair: the output pixels to compose anew
   };
-  // The plan for `frame` given the draws in the backdrop (`composed`, usable when
-  // `composedValid`) and which draws have settled: reuse the backdrop when the frame has all its
-  // draws, unless at least kMinDraws more have settled; else rebuild it from the settled draws,
-  // when there are enough; else draw directly. A draw goes into the backdrop only when no draw
-  // left out of it beneath it overlaps it.
+  // The plan for `frame` on an output of w x h pixels, given the draws in the backdrop
+  // (`composed`, usable when `composedValid`) and which draws have settled: reuse the backdrop
+  // when the frame has all its draws, unless at least kMinDraws more have settled; else repair
+  // it where draws joined or left it, or make it anew when that is most of the output; else
+  // (fewer than kMinDraws to hold) draw directly. A draw goes into the backdrop only when no
+  // draw left out of it beneath it overlaps it.
   static Plan plan(const std::vector<QuadDraw>& frame, const std::vector<QuadDraw>& composed, bool composedValid,
-                   const std::function<bool(const QuadDraw&)>& settled);
+                   const std::function<bool(const QuadDraw&)>& settled, int w, int h);
 
-  explicit StaticBackdrop(SDL_Renderer* renderer) : renderer_(renderer) {}
+  StaticBackdrop(SDL_Renderer* renderer, bool upsideDown) : renderer_(renderer), upsideDown_(upsideDown) {}
+  // Whether the renderer keeps target textures upside down against its window (OpenGL's).
+  static bool targetsUpsideDown(SDL_Renderer* renderer);
 
   // A frame begins on an output of w x h pixels, cleared to `rgb`.
   void begin(int w, int h, unsigned rgb);
@@ -62,8 +73,13 @@ class StaticBackdrop {
  private:
   void clear();
   bool compose(const Plan& p, const std::function<void(const QuadDraw&)>& draw);
+  void drawInto(const Plan& p, const std::function<void(const QuadDraw&)>& draw, const Rect* only);
+
+  QuadDraw intoTexture(const QuadDraw& d) const;  // mirrored when upside down
+  SDL_Rect intoTexture(const Rect& r) const;
 
   SDL_Renderer* renderer_;
+  bool upsideDown_;
   TexturePtr texture_;
   int w_ = 0, h_ = 0, textureW_ = 0, textureH_ = 0;
   unsigned rgb_ = 0, composedRgb_ = 0;

@@ -35,7 +35,7 @@ struct PlanCase {
   const char* settled;  // the letters that stood still
   Kind kind;
   const char* inBackdrop;  // '1' for each draw of `now` in the backdrop
-  bool grows;
+  const char* damaged;     // Repair: the draws whose pixels are composed anew
 };
 void PrintTo(const PlanCase& c, std::ostream* os) { *os << c.name; }
 
@@ -44,33 +44,45 @@ class StaticBackdropPlanTest : public ::testing::TestWithParam<PlanCase> {};
 TEST_P(StaticBackdropPlanTest, Plans) {
   const PlanCase& c = GetParam();
   std::string settled = c.settled;
-  StaticBackdrop::Plan p = StaticBackdrop::plan(frame(c.now), frame(c.composed), c.composedValid, [&](const QuadDraw& d) {
-    return settled.find(static_cast<char>(d.serial)) != std::string::npos;
-  });
+  StaticBackdrop::Plan p = StaticBackdrop::plan(
+      frame(c.now), frame(c.composed), c.composedValid,
+      [&](const QuadDraw& d) { return settled.find(static_cast<char>(d.serial)) != std::string::npos; }, 1000, 1000);
   EXPECT_EQ(p.kind, c.kind);
   std::string in;
   for (bool b : p.inBackdrop) in += b ? '1' : '0';
   EXPECT_EQ(in, c.inBackdrop);
   EXPECT_EQ(p.draws, std::size_t(std::count(in.begin(), in.end(), '1')));
-  EXPECT_EQ(p.grows, c.grows);
+  std::vector<Rect> damage;
+  for (char d : std::string(c.damaged)) damage.push_back(named(d).pixels());
+  ASSERT_EQ(p.damage.size(), damage.size());
+  for (std::size_t i = 0; i < damage.size(); ++i) {
+    EXPECT_EQ(p.damage[i].x, std::max(0.0, damage[i].x)) << i;
+    EXPECT_EQ(p.damage[i].right(), damage[i].right()) << i;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StaticBackdropPlanTest,
     ::testing::Values(
-        PlanCase{"NothingSettledIsDrawnDirectly", "abcd", "", false, "", Kind::Direct, "", false},
-        PlanCase{"WhatSettledIsComposed", "abcd", "", false, "abc", Kind::Rebuild, "1110", false},
-        PlanCase{"TheBackdropIsReusedWhileTheTopMoves", "abcZ", "abc", true, "abc", Kind::Reuse, "1110", false},
-        PlanCase{"OneMoreSettledDrawIsNotWorthARebuild", "abcdZ", "abc", true, "abcd", Kind::Reuse, "11100", false},
-        PlanCase{"TwoMoreSettledDrawsGrowTheBackdrop", "abcdeZ", "abc", true, "abcde", Kind::Rebuild, "111110", true},
+        PlanCase{"NothingSettledIsDrawnDirectly", "abcd", "", false, "", Kind::Direct, "", ""},
+        PlanCase{"WhatSettledIsComposed", "abcd", "", false, "abc", Kind::Rebuild, "1110", ""},
+        PlanCase{"TheBackdropIsReusedWhileTheTopMoves", "abcZ", "abc", true, "abc", Kind::Reuse, "1110", ""},
+        PlanCase{"OneMoreSettledDrawIsNotWorthARepair", "abcdZ", "abc", true, "abcd", Kind::Reuse, "11100", ""},
+        PlanCase{"TwoMoreSettledDrawsAreAddedWhereTheyLie", "abcdeZ", "abc", true, "abcde", Kind::Repair, "111110",
+                 "de"},
         PlanCase{"AMovingDrawBeneathIsLeftOutWhereNothingTouchesIt", "aqbc", "", false, "abc", Kind::Rebuild, "1011",
-                 false},
-        PlanCase{"TheBackdropIsReusedUnderAMovingDrawBeneath", "arbc", "abc", true, "abc", Kind::Reuse, "1011", false},
-        PlanCase{"AStillDrawOverAMovingOneIsLeftOut", "abQc", "", false, "abc", Kind::Rebuild, "1100", false},
-        PlanCase{"AChangeInTheBackdropMakesItAnew", "abxd", "abcd", true, "abd", Kind::Rebuild, "1101", false},
-        PlanCase{"ALostBackdropIsNotReused", "abcZ", "abc", false, "abc", Kind::Rebuild, "1110", false},
-        PlanCase{"ABackdropBackInViewIsReusedAtOnce", "abcZ", "abc", true, "", Kind::Reuse, "1110", false},
-        PlanCase{"ABackdropCoveredByAMovingDrawBeneathIsNotUsed", "aQbc", "abc", true, "", Kind::Direct, "", false}),
+                 ""},
+        PlanCase{"TheBackdropIsReusedUnderAMovingDrawBeneath", "arbc", "abc", true, "abc", Kind::Reuse, "1011", ""},
+        PlanCase{"AStillDrawOverAMovingOneIsLeftOut", "abQc", "", false, "abc", Kind::Rebuild, "1100", ""},
+        PlanCase{"ADrawThatLeavesTheBackdropIsRepairedWhereItWas", "abxd", "abcd", true, "abd", Kind::Repair, "1101",
+                 "c"},
+        PlanCase{"ADrawThatJoinsBeneathOthersIsAddedWhereItLies", "axybc", "abc", true, "abcxy", Kind::Repair,
+                 "11111", "xy"},
+        PlanCase{"AChangeOverMostOfTheOutputMakesItAnew", "abcYZ", "abc", true, "abcYZ", Kind::Rebuild, "11111", ""},
+        PlanCase{"AChangedOrderMakesItAnew", "acb", "abc", true, "abc", Kind::Rebuild, "111", ""},
+        PlanCase{"ALostBackdropIsNotReused", "abcZ", "abc", false, "abc", Kind::Rebuild, "1110", ""},
+        PlanCase{"ABackdropBackInViewIsReusedAtOnce", "abcZ", "abc", true, "", Kind::Reuse, "1110", ""},
+        PlanCase{"ABackdropCoveredByAMovingDrawBeneathIsNotUsed", "aQbc", "abc", true, "", Kind::Direct, "", ""}),
     [](const auto& p) { return std::string(p.param.name); });
 
 class StaticBackdropFrameTest : public tobtest::PlatformFixture {};
@@ -87,15 +99,16 @@ TEST_F(StaticBackdropFrameTest, FramesThroughTheBackdropAreTheFramesDrawnDirectl
   HeadlessCanvas direct(200, 120, library(), log_), composed(200, 120, library(), log_);
   composed.canvas().composeStaticLayers();
   // A still, half-transparent bottom; a flickering dot low in the scene with a still dot over
-  // it; a turned bar; a still dot that changes once; a dot moving over all of them; a bar on top.
+  // it; a turned bar; a still dot over both that changes once; a dot moving over all of them;
+  // a bar on top.
   auto halves = addArt("halves", 400, 240);
   halves->alpha = 0.7;
   auto flicker = addArt("dot", 100, 100);
   addArt("dot", 150, 120)->alpha = 0.5;
-  auto bar = addArt("bar", 100, 300);
+  auto bar = addArt("bar", 380, 290);
   bar->rotation = 20;
   bar->alpha = 0.5;
-  auto dot = addArt("dot", 600, 100);
+  auto dot = addArt("dot", 430, 270);
   dot->alpha = 0.8;
   auto moving = addArt("dot", 0, 240);
   moving->alpha = 0.6;
@@ -104,17 +117,17 @@ TEST_F(StaticBackdropFrameTest, FramesThroughTheBackdropAreTheFramesDrawnDirectl
   for (int frame = 0; frame < 12; ++frame) {
     flicker->alpha = 0.5 + 0.04 * frame;
     moving->x = 60.0 * frame + 0.37;
-    if (frame == 8) dot->alpha = 0.4;  // something in the backdrop changes once
+    if (frame == 8) dot->alpha = 0.4;  // something in the backdrop changes once: repaired there
     Renderer::render(*stage_, direct, 0x102030);
     Renderer::render(*stage_, composed, 0x102030);
     EXPECT_EQ(firstDifference(direct, composed), -1) << "frame " << frame;
     plans.push_back(composed.canvas().lastBackdropPlan().kind);
   }
   // Drawn directly until the still draws have stood for a few frames, then composed once and
-  // reused; the change makes it anew without the changed dot, which joins it no sooner than
-  // it has settled again and two more have (here: never).
+  // reused; the change repairs it without the changed dot, which joins it again no sooner than
+  // it has settled and one more draw has (here: never).
   std::vector<Kind> want = {Kind::Direct, Kind::Direct, Kind::Rebuild, Kind::Reuse, Kind::Reuse, Kind::Reuse,
-                            Kind::Reuse,  Kind::Reuse,  Kind::Rebuild, Kind::Reuse, Kind::Reuse, Kind::Reuse};
+                            Kind::Reuse,  Kind::Reuse,  Kind::Repair,  Kind::Reuse, Kind::Reuse, Kind::Reuse};
   EXPECT_EQ(plans, want);
   // The halves, the turned bar and the bar on top: not the flickering dot, nor the dot over it.
   EXPECT_EQ(composed.canvas().lastBackdropPlan().draws, 3u);
