@@ -17,6 +17,13 @@
 #   OUT=/tmp/tobrisen-frametimes (saves/ and runs/ are made anew there)
 #   VSYNC=0: present does not wait for the display (SDL_RENDER_VSYNC; under Xvfb SDL would
 #   simulate a 60 Hz wait inside present, which is no work); VSYNC=1 measures as the game runs
+#   SHOTS=MS: instead of timing, take pictures: from the moment's start, every wait is cut into
+#   steps of at most MS ms of game time, each followed by a screenshot of the window
+#   (RUN_DIR/shot-NNN.png, the same moments in every run); bench/compare_shots.py compares two
+#   such runs pixel by pixel. The pictures cost time, so frame times of such a run mean nothing
+#   CHECK=1: the game draws every frame that uses the still backdrop once more directly
+#   (--check-frames) and the script counts, per case, the frames whose two pictures were the
+#   same and prints those that were not; frame times of such a run mean nothing either
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,6 +38,8 @@ RUNS=${RUNS:-1}
 DISPLAY_NUM=${DISPLAY_NUM:-71}
 OUT=${OUT:-/tmp/tobrisen-frametimes}
 VSYNC=${VSYNC:-0}
+SHOTS=${SHOTS:-0}
+CHECK=${CHECK:-0}
 
 [ -x "$game" ] || { echo "frametimes: no game binary at $game" >&2; exit 2; }
 saves=$OUT/saves runs=$OUT/runs
@@ -51,8 +60,23 @@ cut_walkthrough() {  # MOMENT -> prints the walkthrough's first part
     "$walkthrough"
 }
 
+# The moment's script as it is, or with SHOTS: screenshots from `dump begin.json` on, at the
+# end of every step of at most SHOTS ms of its waits.
+with_shots() {
+  awk -v step="$SHOTS" '
+    function shot() { printf "screenshot shot-%03d.png\n", ++n }
+    step > 0 && armed && $1 == "wait" && $2 ~ /^[0-9]+$/ {
+      for (left = $2 + 0; left > 0; left -= d) { d = left < step ? left : step; print "wait " d; shot() }
+      next
+    }
+    { print }
+    step > 0 && $0 == "dump begin.json" { armed = 1; shot() }'
+}
+
 # Every run plays without network and without advertisements, with the same random draws.
 common="--ads none --seed 7 --feed-url http://127.0.0.1:9/"
+check=
+[ "$CHECK" = 1 ] && check=--check-frames
 
 Xvfb ":$DISPLAY_NUM" -screen 0 1920x1080x24 -nolisten tcp >"$runs/xvfb.log" 2>&1 &
 xvfb=$!
@@ -62,7 +86,7 @@ kill -0 $xvfb 2>/dev/null || { echo "frametimes: Xvfb :$DISPLAY_NUM did not star
 
 for m in $MOMENTS; do
   cut_walkthrough "$m" >"$saves/$m.tob" || { echo "frametimes: the walkthrough has no save point for $m" >&2; exit 2; }
-  cat "$here/scripts/continue.tob" "$here/scripts/$m.tob" >"$saves/$m-window.tob"
+  { cat "$here/scripts/continue.tob"; with_shots <"$here/scripts/$m.tob"; } >"$saves/$m-window.tob"
   if ! SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --headless $common --store "$saves/$m.db" \
       --script "$saves/$m.tob" --out "$saves/$m" >"$saves/$m.log" 2>&1; then
     echo "frametimes: the walkthrough up to $m failed (see $saves/$m.log)" >&2
@@ -78,7 +102,7 @@ window_run() {
   mkdir -p "$dir"
   for f in "$saves/$3.db"*; do cp "$f" "$dir/save${f#"$saves/$3.db"}"; done
   DISPLAY=:$DISPLAY_NUM SDL_RENDER_DRIVER=$1 SDL_RENDER_VSYNC=$VSYNC SDL_AUDIODRIVER=dummy "$game" --windowed --verbose --size "$2" $common \
-    --store "$dir/save" --script "$saves/$3-window.tob" --out "$dir" --frame-times "$dir/frames.txt" \
+    --store "$dir/save" --script "$saves/$3-window.tob" --out "$dir" --frame-times "$dir/frames.txt" $check \
     >"$dir/game.log" 2>&1 &
   pid=$!
   waited=0
@@ -113,7 +137,7 @@ done
 python3 - "$runs" <<'EOF'
 import glob, json, math, os, re, sys
 
-cases = {}
+cases, checks = {}, {}
 for d in sorted(glob.glob(os.path.join(sys.argv[1], "*-*-*-*"))):
     try:
         begin = json.load(open(os.path.join(d, "begin.json")))["time"]
@@ -125,6 +149,8 @@ for d in sorted(glob.glob(os.path.join(sys.argv[1], "*-*-*-*"))):
     renderer = re.search(r"renderer: (\S+)", log)
     moment, size, _, _ = os.path.basename(d).split("-")
     key = (moment, size, renderer.group(1) if renderer else "?")
+    for found in re.findall(r"frame check: (.*)", log):
+        checks.setdefault(key, []).append(found)
     for line in lines:
         if line.strip():
             clock, *times = (int(v) for v in line.split())
@@ -140,5 +166,11 @@ print("%-8s %-10s %-9s %6s %17s %17s %17s" % ("moment", "size", "renderer", "fra
 for (moment, size, renderer), frames in sorted(cases.items()):
     cols = ["%7.2f / %7.2f" % (pct([f[i] for f in frames], 50), pct([f[i] for f in frames], 99)) for i in range(3)]
     print("%-8s %-10s %-9s %6d %17s %17s %17s" % (moment, size, renderer, len(frames), *cols))
+for (moment, size, renderer), found in sorted(checks.items()):
+    differ = [f for f in found if not f.endswith(", same")]
+    print("check %s %s %s: %d frames through the backdrop, %d the same as drawn directly" %
+          (moment, size, renderer, len(found), len(found) - len(differ)))
+    for f in differ:
+        print("  " + f)
 EOF
 exit $failed

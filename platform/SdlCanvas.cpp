@@ -64,8 +64,11 @@ void SdlCanvas::clear(unsigned rgb) {
 }
 
 void SdlCanvas::composeStaticLayers() {
-  if (SDL_RenderTargetSupported(renderer_))
-    backdrop_ = std::make_unique<StaticBackdrop>(renderer_, StaticBackdrop::targetsUpsideDown(renderer_));
+  backdrop_ = std::make_unique<StaticBackdrop>(renderer_);
+}
+
+void SdlCanvas::checkComposedFrames(TraceLog& log) {
+  if (backdrop_) backdrop_->check([&log](const std::string& line) { log.note(line); });
 }
 
 void SdlCanvas::finish() {

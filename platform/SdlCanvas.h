@@ -61,9 +61,11 @@ class SdlCanvas : public Canvas {
   void rasterInBackground(std::function<void()> wake);
   // From now on the draws of a frame on the renderer's own output (no target texture set) are
   // held back until `finish`, and the bottom of the frame that stands still from one frame to
-  // the next is drawn from one texture (StaticBackdrop). Without render targets nothing
-  // changes. For the window.
+  // the next is drawn from one texture (StaticBackdrop). For the window.
   void composeStaticLayers();
+  // From now on each frame drawn through the backdrop is drawn once more directly, and a note
+  // in `log` says whether the two pictures are the same (StaticBackdrop::check).
+  void checkComposedFrames(TraceLog& log);
   // What the last frame did with the backdrop (Direct when there is none).
   const StaticBackdrop::Plan& lastBackdropPlan() const { return lastPlan_; }
   // The scale at which art of shown scale `k` (pixels per unit) is rasterised: `k` rounded up

@@ -62,6 +62,7 @@ SdlWindowHost::SdlWindowHost(Runtime& runtime, const Library& library, Options o
   canvas_ = std::make_unique<SdlCanvas>(renderer_, library, runtime_.log());
   canvas_->rasterInBackground([] { wake(); });
   canvas_->composeStaticLayers();
+  if (options.checkFrames) canvas_->checkComposedFrames(runtime_.log());
   if (!options.frameTimes.empty()) frameTimes_ = FrameTimeLog::open(options.frameTimes, runtime_.log());
   arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);

@@ -33,6 +33,7 @@ class SdlWindowHost {
     bool fullscreen = false;  // desktop fullscreen (F11 toggles)
     int width = 800, height = 480;  // window size in windowed mode
     std::string frameTimes;  // when set, every frame's times go to this file (FrameTimeLog)
+    bool checkFrames = false;  // every frame drawn through the backdrop is checked (StaticBackdrop::check)
     bool fitDisplay = false;  // ignore width and height: size the window to the display
     std::string icon;        // the window's icon, a PNG; none when empty
   };

@@ -1,7 +1,7 @@
 #include "platform/StaticBackdrop.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstdlib>
 
 namespace tob {
 
@@ -90,21 +90,8 @@ StaticBackdrop::Plan StaticBackdrop::plan(const std::vector<QuadDraw>& frame, co
   return build;
 }
 
-bool StaticBackdrop::targetsUpsideDown(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strncmp(info.name, "opengl", 6) == 0;
-}
-
-QuadDraw StaticBackdrop::intoTexture(const QuadDraw& d) const {
-  if (!upsideDown_) return d;
-  QuadDraw m = d;
-  m.m = Matrix{1, 0, 0, -1, 0, double(h_)} * d.m;
-  return m;
-}
-
-SDL_Rect StaticBackdrop::intoTexture(const Rect& r) const {
-  int x = static_cast<int>(r.x), y = static_cast<int>(r.y), w = static_cast<int>(r.w), h = static_cast<int>(r.h);
-  return SDL_Rect{x, upsideDown_ ? h_ - y - h : y, w, h};
+SDL_Rect StaticBackdrop::box(const Rect& r) {
+  return SDL_Rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
 }
 
 void StaticBackdrop::begin(int w, int h, unsigned rgb) {
@@ -114,56 +101,35 @@ void StaticBackdrop::begin(int w, int h, unsigned rgb) {
   frame_.clear();
 }
 
-void StaticBackdrop::clear() {
+void StaticBackdrop::clear(const SDL_Rect* box) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, Uint8(rgb_ >> 16), Uint8(rgb_ >> 8), Uint8(rgb_), 255);
-  SDL_RenderClear(renderer_);
+  if (box) SDL_RenderFillRect(renderer_, box);
+  else SDL_RenderClear(renderer_);
 }
 
-void StaticBackdrop::drawInto(const Plan& p, const std::function<void(const QuadDraw&)>& draw, const Rect* only) {
+void StaticBackdrop::drawBackdrop(const Plan& p, const std::function<void(const QuadDraw&)>& draw, const Rect* only) {
   for (std::size_t i = 0; i < frame_.size(); ++i)
-    if (p.inBackdrop[i] && (!only || frame_[i].pixels().overlaps(*only))) draw(intoTexture(frame_[i]));
+    if (p.inBackdrop[i] && (!only || frame_[i].pixels().overlaps(*only))) draw(frame_[i]);
 }
 
-bool StaticBackdrop::compose(const Plan& p, const std::function<void(const QuadDraw&)>& draw) {
-  bool repair = p.kind == Plan::Kind::Repair && valid_;
-  valid_ = false;
-  if (!texture_ || textureW_ != w_ || textureH_ != h_) {
-    repair = false;
-    texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w_, h_));
-    textureW_ = w_, textureH_ = h_;
-    if (!texture_) {
-      textureW_ = textureH_ = 0;
-      return false;
-    }
-    // Copied pixel for pixel, replacing what is beneath.
-    SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
-  }
-  if (SDL_SetRenderTarget(renderer_, texture_.get()) != 0) return false;
-  if (repair) {
-    // Each damaged box is cleared and every draw of the backdrop that touches it drawn again,
-    // clipped to it: inside the box the pixels are those of the whole backdrop drawn anew.
-    for (const Rect& r : p.damage) {
-      SDL_Rect box = intoTexture(r);
-      SDL_RenderSetClipRect(renderer_, &box);
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, Uint8(rgb_ >> 16), Uint8(rgb_ >> 8), Uint8(rgb_), 255);
-      SDL_RenderFillRect(renderer_, &box);
-      drawInto(p, draw, &r);
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-  } else {
-    clear();
-    drawInto(p, draw, nullptr);
-  }
-  SDL_SetRenderTarget(renderer_, nullptr);
-  composed_.clear();
-  for (std::size_t i = 0; i < frame_.size(); ++i)
-    if (p.inBackdrop[i]) composed_.push_back(frame_[i]);
-  composedRgb_ = rgb_;
-  valid_ = true;
+bool StaticBackdrop::fitTexture() {
+  if (texture_ && textureW_ == w_ && textureH_ == h_) return true;
+  texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w_, h_));
+  textureW_ = texture_ ? w_ : 0;
+  textureH_ = texture_ ? h_ : 0;
+  if (!texture_) return false;
+  // Copied pixel for pixel, replacing what is beneath.
+  SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
   return true;
+}
+
+bool StaticBackdrop::capture(const SDL_Rect& box) {
+  if (box.w <= 0 || box.h <= 0) return true;
+  pixels_.resize(static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h));
+  return SDL_RenderReadPixels(renderer_, &box, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), box.w * 4) == 0 &&
+         SDL_UpdateTexture(texture_.get(), &box, pixels_.data(), box.w * 4) == 0;
 }
 
 const StaticBackdrop::Plan& StaticBackdrop::finish(const std::function<void(const QuadDraw&)>& draw) {
@@ -174,23 +140,86 @@ const StaticBackdrop::Plan& StaticBackdrop::finish(const std::function<void(cons
   };
   bool sameOutput = textureW_ == w_ && textureH_ == h_ && composedRgb_ == rgb_;
   plan_ = plan(frame_, composed_, valid_ && sameOutput, settled, w_, h_);
-  bool composes = plan_.kind == Plan::Kind::Rebuild || plan_.kind == Plan::Kind::Repair;
-  if (composes && !compose(plan_, draw)) plan_ = Plan{};
-  if (plan_.kind == Plan::Kind::Direct) {
-    clear();
-    for (const QuadDraw& d : frame_) draw(d);
-  } else {
-    SDL_RenderCopyEx(renderer_, texture_.get(), nullptr, nullptr, 0, nullptr,
-                     upsideDown_ ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  if (plan_.kind == Plan::Kind::Rebuild && !fitTexture()) plan_ = Plan{};
+  switch (plan_.kind) {
+    case Plan::Kind::Direct:
+      clear(nullptr);
+      for (const QuadDraw& d : frame_) draw(d);
+      break;
+    case Plan::Kind::Reuse:
+      SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);
+      break;
+    case Plan::Kind::Rebuild: {
+      clear(nullptr);
+      drawBackdrop(plan_, draw, nullptr);
+      valid_ = capture(SDL_Rect{0, 0, w_, h_});
+      break;
+    }
+    case Plan::Kind::Repair: {
+      // Each damaged box is cleared and every draw of the backdrop that touches it drawn again,
+      // clipped to it: inside the box the pixels are those of the whole backdrop drawn anew.
+      SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);
+      for (const Rect& r : plan_.damage) {
+        SDL_Rect b = box(r);
+        SDL_RenderSetClipRect(renderer_, &b);
+        clear(&b);
+        drawBackdrop(plan_, draw, &r);
+      }
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      valid_ = std::all_of(plan_.damage.begin(), plan_.damage.end(), [&](const Rect& r) { return capture(box(r)); });
+      break;
+    }
+  }
+  if (plan_.kind == Plan::Kind::Rebuild || plan_.kind == Plan::Kind::Repair) {
+    composed_.clear();
+    for (std::size_t i = 0; i < frame_.size(); ++i)
+      if (plan_.inBackdrop[i]) composed_.push_back(frame_[i]);
+    composedRgb_ = rgb_;
+  }
+  // What the backdrop left out follows it, in its order; the frame is whole either way.
+  if (plan_.kind != Plan::Kind::Direct)
     for (std::size_t i = 0; i < frame_.size(); ++i)
       if (!plan_.inBackdrop[i]) draw(frame_[i]);
-  }
+  if (!valid_) composed_.clear();
+  if (report_ && plan_.kind != Plan::Kind::Direct) checkAgainstDirect(draw);
   if (kSettleFrames > 1) {
     if (recent_.size() + 1 >= kSettleFrames) recent_.erase(recent_.begin());
     recent_.emplace_back(frame_.begin(), frame_.end());
   }
   frame_.clear();
   return plan_;
+}
+
+void StaticBackdrop::checkAgainstDirect(const std::function<void(const QuadDraw&)>& draw) {
+  static const char* const kinds[] = {"direct", "reuse", "repair", "rebuild"};
+  std::string kind = kinds[static_cast<int>(plan_.kind)];
+  std::size_t n = static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_);
+  std::vector<Uint32> composed(n), direct(n);
+  bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, composed.data(), w_ * 4) == 0;
+  clear(nullptr);
+  for (const QuadDraw& d : frame_) draw(d);
+  read = read && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, direct.data(), w_ * 4) == 0;
+  if (!read) {
+    report_("frame check: " + kind + ", cannot read the output: " + SDL_GetError());
+    return;
+  }
+  std::size_t differ = 0;
+  int worst = 0, l = w_, t = h_, r = -1, b = -1;
+  for (int y = 0; y < h_; ++y)
+    for (int x = 0; x < w_; ++x) {
+      Uint32 p = composed[std::size_t(y) * w_ + x], q = direct[std::size_t(y) * w_ + x];
+      if (((p ^ q) & 0xffffff) == 0) continue;
+      ++differ;
+      for (int s = 0; s < 24; s += 8) worst = std::max(worst, std::abs(int((p >> s) & 255) - int((q >> s) & 255)));
+      l = std::min(l, x), t = std::min(t, y), r = std::max(r, x), b = std::max(b, y);
+    }
+  if (differ == 0) {
+    report_("frame check: " + kind + ", same");
+    return;
+  }
+  report_("frame check: " + kind + ", " + std::to_string(differ) + " pixels differ, in (" + std::to_string(l) + ", " +
+          std::to_string(t) + ")-(" + std::to_string(r) + ", " + std::to_string(b) + "), by up to " +
+          std::to_string(worst));
 }
 
 void StaticBackdrop::drop() {

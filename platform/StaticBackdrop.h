@@ -15,15 +15,16 @@
 // picture that moves every other frame does not have it redrawn at every frame. When a draw
 // joins it or leaves it (a tile picked up, a door that starts to swing), only the pixels that
 // draw touches are composed anew in it (the renderer clipped to them), not the whole backdrop.
-// The renderer must be able to draw into textures (SDL_RenderTargetSupported).
 //
-// OpenGL keeps a texture's rows bottom up, so that a target texture is drawn upside down
-// against the window: a picture's edge that falls exactly on a row of pixel centres would be
-// filled on the other side of it (the rasteriser's tie rule), a line of pixels off. On such a
-// renderer (`upsideDown`) the backdrop is drawn mirrored, upright in the renderer's own rows as
-// the window is, and copied back mirrored, so that every edge falls as it does in the window.
+// The backdrop is composed on the output itself, as the frame is drawn there, and read back
+// into the texture before the draws left out of it follow: its pixels are the output's own. (A
+// target texture would not do: its rows run the other way in OpenGL, and a picture drawn into
+// it, even mirrored to match, has its corners and texture coordinates rounded otherwise, which
+// shows as pixels one step off here and there.) Reading back costs a whole output's pixels when
+// the backdrop is made and only the repaired boxes after that.
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -56,9 +57,7 @@ class StaticBackdrop {
   static Plan plan(const std::vector<QuadDraw>& frame, const std::vector<QuadDraw>& composed, bool composedValid,
                    const std::function<bool(const QuadDraw&)>& settled, int w, int h);
 
-  StaticBackdrop(SDL_Renderer* renderer, bool upsideDown) : renderer_(renderer), upsideDown_(upsideDown) {}
-  // Whether the renderer keeps target textures upside down against its window (OpenGL's).
-  static bool targetsUpsideDown(SDL_Renderer* renderer);
+  explicit StaticBackdrop(SDL_Renderer* renderer) : renderer_(renderer) {}
 
   // A frame begins on an output of w x h pixels, cleared to `rgb`.
   void begin(int w, int h, unsigned rgb);
@@ -69,22 +68,32 @@ class StaticBackdrop {
   const Plan& finish(const std::function<void(const QuadDraw&)>& draw);
   // Forgets the backdrop (the renderer lost its textures).
   void drop();
+  // From now on every frame drawn through the backdrop is read back, drawn once more directly
+  // (what the output then shows) and read again, and `report` gets one line for it: "frame
+  // check: same" or how the two pictures differ. Slow: for checking that the backdrop changes
+  // nothing that is seen (bench/frametimes.sh CHECK=1).
+  void check(std::function<void(const std::string&)> report) { report_ = std::move(report); }
 
  private:
-  void clear();
-  bool compose(const Plan& p, const std::function<void(const QuadDraw&)>& draw);
-  void drawInto(const Plan& p, const std::function<void(const QuadDraw&)>& draw, const Rect* only);
-
-  QuadDraw intoTexture(const QuadDraw& d) const;  // mirrored when upside down
-  SDL_Rect intoTexture(const Rect& r) const;
+  void clear(const SDL_Rect* box);  // the whole output, or one box of it
+  // Draws the frame's draws that go into the backdrop, or those of them that touch `only`.
+  void drawBackdrop(const Plan& p, const std::function<void(const QuadDraw&)>& draw, const Rect* only);
+  // Makes sure the texture has the output's size; false when it cannot be made.
+  bool fitTexture();
+  // Reads `box` of the output into the texture; false when it cannot.
+  bool capture(const SDL_Rect& box);
+  static SDL_Rect box(const Rect& r);
+  // The output now against the frame drawn directly; draws it so and reports.
+  void checkAgainstDirect(const std::function<void(const QuadDraw&)>& draw);
 
   SDL_Renderer* renderer_;
-  bool upsideDown_;
   TexturePtr texture_;
   int w_ = 0, h_ = 0, textureW_ = 0, textureH_ = 0;
   unsigned rgb_ = 0, composedRgb_ = 0;
   bool valid_ = false;
   std::vector<QuadDraw> frame_, composed_;
+  std::vector<Uint32> pixels_;  // read back from the output
+  std::function<void(const std::string&)> report_;
   // The draws of the last kSettleFrames - 1 frames, newest last.
   std::vector<std::unordered_set<QuadDraw, QuadDraw::Hash>> recent_;
   Plan plan_;

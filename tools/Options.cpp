@@ -76,6 +76,8 @@ const std::vector<Options::Flag>& Options::flags() {
        text(&Options::writeLog)},
       {"--frame-times", "", "FILE", "in a window, write each frame's drawing and loop times to FILE",
        text(&Options::frameTimes)},
+      {"--check-frames", "", "", "in a window, draw every frame that uses the still backdrop once more directly and "
+       "note whether the two pictures are the same (slow)", set(&Options::checkFrames, true)},
       {"--assets", "", "DIR", "the asset folder (default: the one installed with the game)", text(&Options::assets)},
       {"--ads", "", "none|house", "the advertising service: our own (house, default) or none", parseAds},
       {"--feed-url", "", "URL", "the more-games feed (default: the build setting)", text(&Options::feedUrl)},

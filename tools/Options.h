@@ -16,6 +16,7 @@ struct Options {
   std::string script, store, assets, out = ".";
   std::string writeLog;  // every store write is also appended here (for durability tests)
   std::string frameTimes;  // in a window, every frame's times are written here (bench/frametimes.sh)
+  bool checkFrames = false;  // in a window, each composed frame is checked against it drawn directly
   std::optional<std::uint64_t> seed;
   int width = 800, height = 480;  // screenshot size headless, window size otherwise
   bool sizeGiven = false;  // --size was given; else a window is sized to the display

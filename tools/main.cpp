@@ -221,6 +221,7 @@ int play(int argc, char** argv) {
   wopt.fitDisplay = !opt.sizeGiven;
   wopt.icon = (fs::path(opt.assets) / "icon.png").string();
   wopt.frameTimes = opt.frameTimes;
+  wopt.checkFrames = opt.checkFrames;
   tob::SdlWindowHost window(rt, library, wopt);
   services.toggleFullscreen = [&window] { window.setFullscreen(!window.fullscreen()); };
   struct FullscreenGone {
