@@ -57,11 +57,14 @@ SdlWindowHost::SdlWindowHost(Runtime& runtime, const Library& library, Options o
     SDL_DestroyWindow(window_);
     throw std::runtime_error("cannot draw in the window: " + why);
   }
-  SDL_RendererInfo info;
+  SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0) runtime_.note(std::string("renderer: ") + info.name);
   canvas_ = std::make_unique<SdlCanvas>(renderer_, library, runtime_.log());
   canvas_->rasterInBackground([] { wake(); });
-  canvas_->composeStaticLayers();
+  // The still backdrop only where every frame checked through it (--check-frames) was the frame
+  // drawn directly: SDL's OpenGL renderers. Through SDL's software renderer in a window the
+  // check finds pictures that differ, so that one draws every frame directly.
+  if (info.name && std::strncmp(info.name, "opengl", 6) == 0) canvas_->composeStaticLayers();
   if (options.checkFrames) canvas_->checkComposedFrames(runtime_.log());
   if (!options.frameTimes.empty()) frameTimes_ = FrameTimeLog::open(options.frameTimes, runtime_.log());
   arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);

@@ -114,14 +114,15 @@ void StaticBackdrop::drawBackdrop(const Plan& p, const std::function<void(const 
 }
 
 bool StaticBackdrop::fitTexture() {
-  if (texture_ && textureW_ == w_ && textureH_ == h_) return true;
-  texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w_, h_));
-  textureW_ = texture_ ? w_ : 0;
-  textureH_ = texture_ ? h_ : 0;
-  if (!texture_) return false;
+  now_.valid = false;
+  int tw = 0, th = 0;
+  if (now_.texture && SDL_QueryTexture(now_.texture.get(), nullptr, nullptr, &tw, &th) == 0 && tw == w_ && th == h_)
+    return true;
+  now_.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w_, h_));
+  if (!now_.texture) return false;
   // Copied pixel for pixel, replacing what is beneath.
-  SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(now_.texture.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(now_.texture.get(), SDL_ScaleModeNearest);
   return true;
 }
 
@@ -129,7 +130,7 @@ bool StaticBackdrop::capture(const SDL_Rect& box) {
   if (box.w <= 0 || box.h <= 0) return true;
   pixels_.resize(static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h));
   return SDL_RenderReadPixels(renderer_, &box, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), box.w * 4) == 0 &&
-         SDL_UpdateTexture(texture_.get(), &box, pixels_.data(), box.w * 4) == 0;
+         SDL_UpdateTexture(now_.texture.get(), &box, pixels_.data(), box.w * 4) == 0;
 }
 
 const StaticBackdrop::Plan& StaticBackdrop::finish(const std::function<void(const QuadDraw&)>& draw) {
@@ -138,27 +139,46 @@ const StaticBackdrop::Plan& StaticBackdrop::finish(const std::function<void(cons
     return recent_.size() + 1 >= kSettleFrames &&
            std::all_of(recent_.begin(), recent_.end(), [&](const auto& s) { return s.count(d) > 0; });
   };
-  bool sameOutput = textureW_ == w_ && textureH_ == h_ && composedRgb_ == rgb_;
-  plan_ = plan(frame_, composed_, valid_ && sameOutput, settled, w_, h_);
-  if (plan_.kind == Plan::Kind::Rebuild && !fitTexture()) plan_ = Plan{};
+  plan_ = plan(frame_, now_.draws, fits(now_), settled, w_, h_);
+  // The kept backdrop instead, when the frame has gone back to it or nearly.
+  auto area = [](const Plan& p) {
+    double a = 0;
+    for (const Rect& r : p.damage) a += r.w * r.h;
+    return a;
+  };
+  if (plan_.kind != Plan::Kind::Reuse && fits(kept_)) {
+    Plan back = plan(frame_, kept_.draws, true, settled, w_, h_);
+    bool better = back.kind == Plan::Kind::Reuse ||
+                  (back.kind == Plan::Kind::Repair &&
+                   (plan_.kind != Plan::Kind::Repair || area(back) < area(plan_)));
+    if (better) {
+      std::swap(now_, kept_);
+      plan_ = std::move(back);
+    }
+  }
+  if (plan_.kind == Plan::Kind::Rebuild) {
+    // The backdrop replaced is kept; the new one takes the texture of the one kept before.
+    if (fits(now_)) std::swap(now_, kept_);
+    if (!fitTexture()) plan_ = Plan{};
+  }
   switch (plan_.kind) {
     case Plan::Kind::Direct:
       clear(nullptr);
       for (const QuadDraw& d : frame_) draw(d);
       break;
     case Plan::Kind::Reuse:
-      SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);
+      SDL_RenderCopy(renderer_, now_.texture.get(), nullptr, nullptr);
       break;
     case Plan::Kind::Rebuild: {
       clear(nullptr);
       drawBackdrop(plan_, draw, nullptr);
-      valid_ = capture(SDL_Rect{0, 0, w_, h_});
+      now_.valid = capture(SDL_Rect{0, 0, w_, h_});
       break;
     }
     case Plan::Kind::Repair: {
       // Each damaged box is cleared and every draw of the backdrop that touches it drawn again,
       // clipped to it: inside the box the pixels are those of the whole backdrop drawn anew.
-      SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);
+      SDL_RenderCopy(renderer_, now_.texture.get(), nullptr, nullptr);
       for (const Rect& r : plan_.damage) {
         SDL_Rect b = box(r);
         SDL_RenderSetClipRect(renderer_, &b);
@@ -166,21 +186,21 @@ const StaticBackdrop::Plan& StaticBackdrop::finish(const std::function<void(cons
         drawBackdrop(plan_, draw, &r);
       }
       SDL_RenderSetClipRect(renderer_, nullptr);
-      valid_ = std::all_of(plan_.damage.begin(), plan_.damage.end(), [&](const Rect& r) { return capture(box(r)); });
+      now_.valid = std::all_of(plan_.damage.begin(), plan_.damage.end(), [&](const Rect& r) { return capture(box(r)); });
       break;
     }
   }
   if (plan_.kind == Plan::Kind::Rebuild || plan_.kind == Plan::Kind::Repair) {
-    composed_.clear();
+    now_.draws.clear();
     for (std::size_t i = 0; i < frame_.size(); ++i)
-      if (plan_.inBackdrop[i]) composed_.push_back(frame_[i]);
-    composedRgb_ = rgb_;
+      if (plan_.inBackdrop[i]) now_.draws.push_back(frame_[i]);
+    now_.w = w_, now_.h = h_, now_.rgb = rgb_;
   }
   // What the backdrop left out follows it, in its order; the frame is whole either way.
   if (plan_.kind != Plan::Kind::Direct)
     for (std::size_t i = 0; i < frame_.size(); ++i)
       if (!plan_.inBackdrop[i]) draw(frame_[i]);
-  if (!valid_) composed_.clear();
+  if (!now_.valid) now_.draws.clear();
   if (report_ && plan_.kind != Plan::Kind::Direct) checkAgainstDirect(draw);
   if (kSettleFrames > 1) {
     if (recent_.size() + 1 >= kSettleFrames) recent_.erase(recent_.begin());
@@ -223,10 +243,8 @@ void StaticBackdrop::checkAgainstDirect(const std::function<void(const QuadDraw&
 }
 
 void StaticBackdrop::drop() {
-  texture_.reset();
-  textureW_ = textureH_ = 0;
-  valid_ = false;
-  composed_.clear();
+  now_ = Composed{};
+  kept_ = Composed{};
   recent_.clear();
 }
 

@@ -22,6 +22,10 @@
 // it, even mirrored to match, has its corners and texture coordinates rounded otherwise, which
 // shows as pixels one step off here and there.) Reading back costs a whole output's pixels when
 // the backdrop is made and only the repaired boxes after that.
+//
+// The backdrop a new one replaces is kept beside it, so that a frame that goes back to it (a
+// panel or a close-up closed over a scene that stood still meanwhile) reuses it at once instead
+// of composing the scene again.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -78,6 +82,16 @@ class StaticBackdrop {
   void clear(const SDL_Rect* box);  // the whole output, or one box of it
   // Draws the frame's draws that go into the backdrop, or those of them that touch `only`.
   void drawBackdrop(const Plan& p, const std::function<void(const QuadDraw&)>& draw, const Rect* only);
+  // A backdrop: its texture, what it was composed for and of, and whether it holds that.
+  struct Composed {
+    TexturePtr texture;
+    int w = 0, h = 0;
+    unsigned rgb = 0;
+    bool valid = false;
+    std::vector<QuadDraw> draws;
+  };
+  // Whether `c` was composed for this frame's output.
+  bool fits(const Composed& c) const { return c.valid && c.w == w_ && c.h == h_ && c.rgb == rgb_; }
   // Makes sure the texture has the output's size; false when it cannot be made.
   bool fitTexture();
   // Reads `box` of the output into the texture; false when it cannot.
@@ -87,11 +101,10 @@ class StaticBackdrop {
   void checkAgainstDirect(const std::function<void(const QuadDraw&)>& draw);
 
   SDL_Renderer* renderer_;
-  TexturePtr texture_;
-  int w_ = 0, h_ = 0, textureW_ = 0, textureH_ = 0;
-  unsigned rgb_ = 0, composedRgb_ = 0;
-  bool valid_ = false;
-  std::vector<QuadDraw> frame_, composed_;
+  Composed now_, kept_;  // the backdrop in use, and the one it replaced
+  int w_ = 0, h_ = 0;
+  unsigned rgb_ = 0;
+  std::vector<QuadDraw> frame_;
   std::vector<Uint32> pixels_;  // read back from the output
   std::function<void(const std::string&)> report_;
   // The draws of the last kSettleFrames - 1 frames, newest last.

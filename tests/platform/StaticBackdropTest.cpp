@@ -133,4 +133,29 @@ TEST_F(StaticBackdropFrameTest, FramesThroughTheBackdropAreTheFramesDrawnDirectl
   EXPECT_EQ(composed.canvas().lastBackdropPlan().draws, 3u);
 }
 
+TEST_F(StaticBackdropFrameTest, APanelClosedOverAStillSceneFindsTheSceneKept) {
+  HeadlessCanvas direct(200, 120, library(), log_), composed(200, 120, library(), log_);
+  composed.canvas().composeStaticLayers();
+  addArt("halves", 200, 240)->alpha = 0.7;
+  addArt("bar", 500, 100);
+  addArt("dot", 600, 300)->alpha = 0.5;
+  // A half-transparent panel over the whole output, with a picture on it.
+  auto panel = addArt("halves", 400, 240);
+  panel->scaleX = 8, panel->scaleY = 4.8, panel->alpha = 0.4;
+  auto onPanel = addArt("dot", 400, 240);
+  std::vector<Kind> plans;
+  for (int frame = 0; frame < 12; ++frame) {
+    panel->visible = onPanel->visible = frame >= 4 && frame < 9;
+    Renderer::render(*stage_, direct, 0x102030);
+    Renderer::render(*stage_, composed, 0x102030);
+    EXPECT_EQ(firstDifference(direct, composed), -1) << "frame " << frame;
+    plans.push_back(composed.canvas().lastBackdropPlan().kind);
+  }
+  // The panel is drawn over the scene's backdrop until it has settled; the backdrop made with
+  // it covers all the output; once it closes, the scene's is used again at once.
+  std::vector<Kind> want = {Kind::Direct, Kind::Direct, Kind::Rebuild, Kind::Reuse, Kind::Reuse, Kind::Reuse,
+                            Kind::Rebuild, Kind::Reuse, Kind::Reuse, Kind::Reuse, Kind::Reuse, Kind::Reuse};
+  EXPECT_EQ(plans, want);
+}
+
 }  // namespace
