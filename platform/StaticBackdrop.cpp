@@ -85,6 +85,18 @@ StaticBackdrop::Plan StaticBackdrop::plan(const std::vector<QuadDraw>& frame, co
   }
   for (std::size_t k = 0; k < composed.size(); ++k)
     if (!kept[k]) damaged(composed[k]);
+  // Boxes that overlap are repaired as one: each box draws again what touches it and is read
+  // back on its own (pictures side by side in the bag's column make a box each).
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < build.damage.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < build.damage.size() && !merged; ++j)
+        if (build.damage[i].overlaps(build.damage[j])) {
+          build.damage[i] = build.damage[i].united(build.damage[j]);
+          build.damage.erase(build.damage.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+        }
+  }
   build.kind = ordered && area < double(w) * h ? Plan::Kind::Repair : Plan::Kind::Rebuild;
   if (build.kind == Plan::Kind::Rebuild) build.damage.clear();
   return build;
