@@ -42,6 +42,7 @@ TEST(OptionsTest, EachOptionLandsInItsField) {
       {{"--lang", "de"}, [](const Options& o) { return o.lang == "de"; }},
       {{"--write-log", "w.log"}, [](const Options& o) { return o.writeLog == "w.log" && o.frameTimes.empty(); }},
       {{"--frame-times", "f.txt"}, [](const Options& o) { return o.frameTimes == "f.txt" && o.writeLog.empty(); }},
+      {{"--check-frames"}, [](const Options& o) { return o.checkFrames && o.frameTimes.empty(); }},
   };
   for (const auto& c : cases) {
     std::string error;
