@@ -1,6 +1,7 @@
 """The dry flower bed before the path to the great gate (flowers): its clumps part when watered."""
 from scene_pg56_common import *  # noqa: F401,F403
 from scene_pg56_common import S, leaf, dots_d
+from kit.lines import dashed
 import math
 import random
 from scene_pg56_pond_plan import STONE
@@ -97,6 +98,14 @@ def flower_bed(lib):
             s.path(f"M{hx:.1f} {hy:.1f}Q{(hx + px) / 2 + 3:.1f} {(hy + py) / 2 - 3:.1f} {px:.1f} {py:.1f}"
                    f"Q{(hx + px) / 2 - 3:.1f} {(hy + py) / 2 + 3:.1f} {hx:.1f} {hy:.1f}Z", "#c8968a", stroke="#7a4a3a", sw=0.8)
         s.circle(hx, hy, 2.6, "#6a4a2a")
+    # the watering can's outline on the dry earth, as every missing thing in the game is drawn
+    cx, cy, k = (x0 + x1) / 2 + 8, fy - 30, 1.4
+    for d in (f"M{f(cx - 15 * k)} {f(cy - 11 * k)}L{f(cx + 15 * k)} {f(cy - 11 * k)}L{f(cx + 13 * k)} {f(cy + 12 * k)}"
+              f"L{f(cx - 13 * k)} {f(cy + 12 * k)}Z",
+              f"M{f(cx - 14 * k)} {f(cy + 2 * k)}L{f(cx - 32 * k)} {f(cy - 13 * k)}",
+              f"M{f(cx - 37 * k)} {f(cy - 19 * k)}L{f(cx - 29 * k)} {f(cy - 8 * k)}",
+              f"M{f(cx + 15 * k)} {f(cy - 7 * k)}Q{f(cx + 30 * k)} {f(cy)} {f(cx + 14 * k)} {f(cy + 8 * k)}"):
+        dashed(s, d, "#fff0c8", 2.4, 5, 4, 0.85)
     dry = put(lib, "pg5_bed_dry", s)
     # the two green clumps and their blooms, each turning about its own base
     greens, blooms = {}, {}
