@@ -44,10 +44,6 @@ void GameScreen::onCreated() {
     Gamevar::stageIns = self();
     zoomsvar = false;
     inventory_.firstArrangement();
-    // The bag's items stand stacked on its first slot until the start hides them: hidden now, so
-    // the first drawn frame shows an empty bag, not a flash of the top item.
-    for (int n = 1; n <= inventory_.inventaryitemcount; ++n)
-      if (DisplayObject* it = inventory_.item(n)) it->visible = false;
     runtime()->after(10, *this, [this] { startgame(); });
     if (GameHost* host = GameHost::of(*this); host && host->sharedA()) host->sharedA()->markSaved();
     gotoAndStop("pg1");

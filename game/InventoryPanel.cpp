@@ -99,6 +99,10 @@ void InventoryPanel::firstArrangement() {
     baseh_ = b1->height() + paddin_;
   }
   limit_ = 4;
+  // The items stand stacked on the first slot until the start hides and places them: hidden now,
+  // so the page's first drawn frame shows an empty bag, not a flash of the top item.
+  for (int n = 1; n <= inventaryitemcount; ++n)
+    if (DisplayObject* it = item(n)) it->visible = false;
   panarrange();
 }
 

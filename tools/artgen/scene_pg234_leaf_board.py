@@ -41,8 +41,8 @@ def beetle_place(s, cx, cy, k):
     s.end()
 
 
-def board_front(lib):
-    """the face of the board: a big leaf in a bamboo rim with three painted beetle outlines"""
+def board_rim():
+    """a canvas for one face of the board, centred on it: its shadow and its bamboo rim drawn"""
     w, h = BOARD_W, BOARD_H
     s = SVG(w + 12, h + 12)
     cx, cy = s.w / 2, s.h / 2
@@ -50,6 +50,13 @@ def board_front(lib):
     d = leaf_board_d(w, h)
     s.path(d, "#1a0c06", 0.3, extra=' transform="translate(3 5)"')
     s.path(d, s.lin([(0, "#c9a060"), (100, "#8a6a3a")]))
+    return s, cx, cy
+
+
+def board_front(lib):
+    """the face of the board: a big leaf in a bamboo rim with three painted beetle outlines"""
+    w, h = BOARD_W, BOARD_H
+    s, cx, cy = board_rim()
     d2 = leaf_board_d(w - 14, h - 14)
     s.path(d2, s.lin([(0, "#5aa450"), (60, "#3f8a44"), (100, "#2c6b3a")], 0, 0, 100, 100))
     # the midrib and veins
@@ -78,12 +85,7 @@ def board_front(lib):
 def board_back(lib):
     """the back of the board: bark and woven strips, and the spot where the paper was hidden"""
     w, h = BOARD_W, BOARD_H
-    s = SVG(w + 12, h + 12)
-    cx, cy = s.w / 2, s.h / 2
-    s.group(f"translate({f(cx)} {f(cy)})")
-    d = leaf_board_d(w, h)
-    s.path(d, "#1a0c06", 0.3, extra=' transform="translate(3 5)"')
-    s.path(d, s.lin([(0, "#c9a060"), (100, "#8a6a3a")]))
+    s, cx, cy = board_rim()
     s.path(leaf_board_d(w - 14, h - 14), s.lin([(0, "#a8804a"), (100, "#6e4a24")], 0, 0, 100, 100))
     st = ""
     for i in range(-6, 7):
